@@ -1,0 +1,4 @@
+#pragma once
+
+// The game's engine: standard C++ only.
+class JeuTrappe {};

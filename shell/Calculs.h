@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// The run's one random sequence. `AmorcerHasardDepuisHorloge` runs once at
+// start; tests seed it with `AmorcerHasard` or queue exact draws.
+
+// A single real r, 0 <= r < 1, with 24 bits of resolution.
+float TirageUniforme();
+
+// a + (b - a + 1) * r, not rounded: a <= result < b + 1 for a <= b.
+double NombreAuHasard(double a, double b);
+
+void AmorcerHasard(std::uint64_t graine);
+void AmorcerHasardDepuisHorloge();
+
+// Makes the next draws return these values, in order, before the sequence
+// resumes. For tests that need an exact draw.
+void ImposerTirages(std::vector<float> tirages);

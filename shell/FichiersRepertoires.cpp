@@ -1,0 +1,17 @@
+#include "FichiersRepertoires.h"
+
+#include <filesystem>
+#include <system_error>
+
+std::string AvecSeparateurFinal(std::string dossier) {
+  constexpr char separateur = std::filesystem::path::preferred_separator;
+  if (dossier.empty() || dossier.back() != separateur) dossier += separateur;
+  return dossier;
+}
+
+std::string CheminApplication() {
+  std::error_code erreur;
+  std::filesystem::path programme = std::filesystem::read_symlink("/proc/self/exe", erreur);
+  if (erreur) programme = std::filesystem::current_path() / "tolvane";
+  return AvecSeparateurFinal(programme.parent_path().string());
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// The folder of the running executable, ending with one separator.
+std::string CheminApplication();
+
+// Appends the separator unless the folder already ends with it (the root).
+std::string AvecSeparateurFinal(std::string dossier);

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "Echec.h"
+#include "Nombres.h"
+
+namespace {
+
+// The French format as a French desktop gives it: comma, narrow no-break space.
+const FormatNombre kFrancais{",", "\u202F"};
+const FormatNombre kAnglais{".", ","};
+
+class Nombres : public ::testing::Test {
+ protected:
+  void SetUp() override { DefinirFormatUtilisateur(kFrancais); }
+  void TearDown() override { DefinirFormatUtilisateur({}); }
+};
+
+TEST_F(Nombres, TexteNombreAndTexteCourt) {
+  struct Cas {
+    Valeur valeur;
+    const char* nombre;
+    const char* court;
+  };
+  const Cas cas[] = {
+      {std::int16_t{5}, " 5", "5"},
+      {std::int16_t{0}, " 0", "0"},
+      {std::int16_t{-3}, "-3", "-3"},
+      {123, " 123", "123"},
+      {-618, "-618", "-618"},
+      {0.5, " .5", "0,5"},
+      {-0.5, "-.5", "-0,5"},
+      {57.0f, " 57", "57"},
+      {2.5, " 2.5", "2,5"},
+      {1e15, " 1E+15", "1E+15"},
+      {1.5e-5, " 1.5E-05", "1,5E-05"},
+      {0.0001, " .0001", "0,0001"},
+      {123456789012345.0, " 123456789012345", "123456789012345"},
+      {0.1 + 0.2, " .3", "0,3"},  // rounded to 15 significant digits
+      {1.0f / 3.0f, " .3333333", "0,3333333"},
+      {Valeur(), " 0", ""},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(TexteNombre(c.valeur), c.nombre) << c.court;
+    EXPECT_EQ(TexteCourt(c.valeur), c.court) << c.nombre;
+  }
+  EXPECT_EQ(TexteCourt(Valeur("abc")), "abc");
+  EXPECT_EQ(TexteNombre(7), " 7");
+  EXPECT_EQ(TexteCourt(-40000LL), "-40000");
+}
+
+TEST_F(Nombres, TexteCourtFollowsTheUserFormat) {
+  DefinirFormatUtilisateur(kAnglais);
+  EXPECT_EQ(TexteCourt(0.5), "0.5");
+  EXPECT_EQ(TexteCourt(1234.5), "1234.5");  // never grouped
+}
+
+TEST_F(Nombres, ValeurTexteReadsTheLongestNumericBeginning) {
+  struct Cas {
+    const char* texte;
+    double attendu;
+  };
+  const Cas cas[] = {
+      {"  12abc", 12},   {"1 2 3", 123},   {"12,5", 12},  {"12.5", 12.5}, {"", 0},
+      {"abc", 0},        {"-5", -5},       {"1e2", 100},  {"&H1F", 31},   {"&HFFFF", -1},
+      {"&hFFFFFFFF", -1}, {"&H10000", 65536}, {"&O17", 15}, {"\t4\n2", 42},  {"+7x", 7},
+      {"1e", 1},         {".5", 0.5},      {"-", 0},      {"55abc", 55},  {"1e-999", 0},
+  };
+  for (const Cas& c : cas) EXPECT_DOUBLE_EQ(ValeurTexte(c.texte), c.attendu) << c.texte;
+}
+
+TEST_F(Nombres, ValeurTexteOverflowsPastTheDoubleRange) {
+  try {
+    ValeurTexte("1e999");
+    FAIL() << "no overflow";
+  } catch (const Echec& e) {
+    EXPECT_EQ(e.genre(), Echec::Genre::Depassement);
+  }
+}
+
+TEST_F(Nombres, ValeurStricteWantsAWholeNumberInTheUserFormat) {
+  EXPECT_DOUBLE_EQ(ValeurStricte("123"), 123);
+  EXPECT_DOUBLE_EQ(ValeurStricte(" 12,5 "), 12.5);
+  EXPECT_DOUBLE_EQ(ValeurStricte("-1\u202F234,5"), -1234.5);
+  EXPECT_DOUBLE_EQ(ValeurStricte("1,5E-05"), 1.5e-5);
+  for (const char* texte : {"1.5", "", "  ", "12a", "a12", "1\u00A0234", "1e", ",", "--1"}) {
+    try {
+      ValeurStricte(texte);
+      ADD_FAILURE() << "read " << texte;
+    } catch (const Echec& e) {
+      EXPECT_EQ(e.genre(), Echec::Genre::TypeIncompatible) << texte;
+    }
+  }
+  DefinirFormatUtilisateur(kAnglais);
+  EXPECT_DOUBLE_EQ(ValeurStricte("1.5"), 1.5);
+  EXPECT_DOUBLE_EQ(ValeurStricte("1,234"), 1234);
+}
+
+TEST_F(Nombres, ArrondiEntierRoundsHalvesToEvenWithin16Bits) {
+  struct Cas {
+    double x;
+    std::int16_t attendu;
+  };
+  const Cas cas[] = {{2.5, 2},   {3.5, 4},          {-2.5, -2},          {32767.4, 32767},
+                     {-32768.4, -32768}, {0.49, 0}, {-0.5, 0},          {7, 7}};
+  for (const Cas& c : cas) EXPECT_EQ(ArrondiEntier(c.x), c.attendu) << c.x;
+  EXPECT_EQ(ArrondiEntier(Valeur()), 0);
+  for (double x : {32767.5, -32768.6, 1e300, std::numeric_limits<double>::quiet_NaN()})
+    EXPECT_THROW(ArrondiEntier(x), Echec) << x;
+  EXPECT_EQ(ArrondiEntier32(2147483647.4), 2147483647);
+  EXPECT_THROW(ArrondiEntier32(2147483647.5), Echec);
+}
+
+TEST_F(Nombres, PartieEntiereRoundsDownAndKeepsTheKind) {
+  EXPECT_EQ(PartieEntiere(2.7), 2);
+  EXPECT_EQ(PartieEntiere(-2.7), -3);
+  EXPECT_EQ(PartieEntiere(-2.5), -3);
+  EXPECT_EQ(PartieEntiere(-2.0), -2);
+  EXPECT_EQ(PartieEntiere(std::int16_t{7}), 7);
+  EXPECT_EQ(PartieEntiere(Valeur(std::int16_t{7})).genre(), Valeur::Genre::Entier16);
+  EXPECT_EQ(PartieEntiere(Valeur(2.5f)), Valeur(2.0f));
+  EXPECT_EQ(PartieEntiere(Valeur(2.5f)).genre(), Valeur::Genre::Simple);
+  EXPECT_EQ(PartieEntiere(Valeur()).genre(), Valeur::Genre::Entier16);
+}
+
+TEST(LongueurTexte, CountsCharactersNotBytes) { EXPECT_EQ(LongueurTexte("égalité"), 7u); }
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "Echec.h"
+#include "Valeur.h"
+
+namespace {
+
+using G = Valeur::Genre;
+
+TEST(Valeur, ArithmeticTakesTheMorePreciseKindAndWidensInsteadOfOverflowing) {
+  struct Cas {
+    Valeur resultat;
+    G genre;
+    double valeur;
+  };
+  const std::int16_t grand = 32000;
+  const Cas cas[] = {
+      {Valeur(std::int16_t{2}) + Valeur(std::int16_t{3}), G::Entier16, 5},
+      {Valeur(grand) + Valeur(grand), G::Entier32, 64000},
+      {Valeur(grand) * Valeur(grand), G::Entier32, 1024000000},
+      {Valeur(2147483647) + Valeur(1), G::Double, 2147483648.0},
+      {Valeur(std::int16_t{2}) * Valeur(1.5f), G::Simple, 3},
+      {Valeur(2) * Valeur(1.5f), G::Double, 3},  // 32-bit with single gives double
+      {Valeur(3.0e38f) * Valeur(10.0f), G::Double, 3.0e39},
+      {Valeur() + Valeur(std::int16_t{4}), G::Entier16, 4},
+      {Valeur() - Valeur(), G::Entier16, 0},
+      {Valeur(std::int16_t{9}) / Valeur(std::int16_t{3}), G::Double, 3},
+      {Abs(Valeur(std::int16_t{-32768})), G::Entier32, 32768},
+      {Abs(Valeur(-2.5f)), G::Simple, 2.5},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(c.resultat.genre(), c.genre) << c.valeur;
+    EXPECT_DOUBLE_EQ(c.resultat.enDouble(), c.valeur);
+  }
+}
+
+TEST(Valeur, FailuresAreReportedNotCrashed) {
+  EXPECT_THROW(Valeur("a") + Valeur(1), Echec);
+  EXPECT_THROW(Valeur(1) / Valeur(0), Echec);
+  EXPECT_THROW(Valeur(1e308) * Valeur(10.0), Echec);
+  EXPECT_THROW(Valeur(1).texte(), Echec);
+}
+
+TEST(Valeur, Comparisons) {
+  EXPECT_EQ(Valeur(std::int16_t{3}), Valeur(3.0));
+  EXPECT_LT(Valeur(2), Valeur(2.5f));
+  EXPECT_EQ(Valeur(), Valeur(0));
+  EXPECT_EQ(Valeur(), Valeur(""));
+  EXPECT_EQ(Valeur(), Valeur());
+  EXPECT_LT(Valeur("B"), Valeur("a"));  // by character code: case matters
+  EXPECT_LT(Valeur("ab"), Valeur("abc"));
+  EXPECT_NE(Valeur("..."), Valeur(".."));
+  EXPECT_LT(Valeur("e"), Valeur("é"));
+  EXPECT_LT(Valeur(999), Valeur("1"));  // a number is less than any text
+}
+
+}  // namespace

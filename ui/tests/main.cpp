@@ -1,0 +1,13 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "ui.h"
+
+// Window tests run without a screen, on the same window layer as the program.
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ::testing::InitGoogleTest(&argc, argv);
+  ui::Application application(argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+// Helpers for window tests run headless: find controls by their objectName,
+// click them as a user does, and wait for what happens after an event.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QWidget>
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace testui {
+
+template <class W = QWidget>
+W* Find(QWidget* root, const std::string& name) {
+  W* widget = root->findChild<W*>(QString::fromStdString(name));
+  EXPECT_NE(widget, nullptr) << "no control named " << name;
+  return widget;
+}
+
+// A mouse click at the middle of the control, as a user makes it.
+inline void Click(QWidget* root, const std::string& name) {
+  QWidget* widget = Find(root, name);
+  ASSERT_NE(widget, nullptr);
+  ASSERT_TRUE(widget->isVisibleTo(root)) << name << " is hidden";
+  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+// Spins the event loop until `done` holds or the time runs out.
+inline bool WaitFor(const std::function<bool()>& done,
+                    std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    QTest::qWait(10);
+  }
+  return true;
+}
+
+inline std::string Caption(QWidget* root, const std::string& name) {
+  QWidget* widget = Find(root, name);
+  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text().toStdString();
+  if (auto* line = qobject_cast<QLineEdit*>(widget)) return line->text().toStdString();
+  if (auto* text = qobject_cast<QPlainTextEdit*>(widget))
+    return text->toPlainText().toStdString();
+  return {};
+}
+
+inline bool Checked(QWidget* root, const std::string& name) {
+  return Find<QAbstractButton>(root, name)->isChecked();
+}
+
+// Runs deferred deletions, such as a closed window's.
+inline void Settle() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QTest::qWait(20);
+}
+
+}  // namespace testui

@@ -1,0 +1,211 @@
+#include <QAccessible>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <stdexcept>
+#include <vector>
+
+#include "testui.h"
+#include "ui.h"
+
+namespace {
+
+using testui::Checked;
+using testui::Click;
+using testui::Find;
+
+// Two groups of option buttons: Option1 in Frame1 switches turns the way the
+// games do, Option2 in Frame2 only records its clicks.
+class Essai : public ui::Form {
+ public:
+  Essai() : ui::Form("essai", "Essai", 6000, 4000) {
+    for (int i = 0; i < 2; ++i) {
+      Option1.add(ui::OptionButton(Frame1, ui::Indexed("Option1", i), {105, 210 + 315 * i, 900, 300},
+                                   i == 0 ? "Vous" : "Moi"));
+      Option2.add(ui::OptionButton(Frame2, ui::Indexed("Option2", i), {105, 210 + 315 * i, 900, 300},
+                                   i == 0 ? "+" : "-"));
+    }
+    Option1.onClick([this](std::int16_t i) { Option1_Click(i); });
+    Option2.onClick([this](std::int16_t i) { journal.push_back("Option2 " + std::to_string(i)); });
+  }
+
+  void Option1_Click(std::int16_t index) {
+    journal.push_back("debut " + std::to_string(index));
+    if (index == 1 && passer) {
+      passer = false;
+      Option1[1].setValue(false);
+      Option1[0].setValue(true);
+    }
+    journal.push_back("fin " + std::to_string(index));
+  }
+
+  void Form_Load() override { journal.push_back("Form_Load"); }
+
+  std::vector<std::string> journal;
+  bool passer = false;
+  ui::Frame Frame1{*this, "Frame1", {105, 105, 1500, 1000}, "Qui joue ?"};
+  ui::Frame Frame2{*this, "Frame2", {1800, 105, 1500, 1000}, "Opération"};
+  ui::ControlArray<ui::OptionButton> Option1;
+  ui::ControlArray<ui::OptionButton> Option2;
+  ui::Label Label1{*this, "Label1", {105, 1500, 700, 255}, "Message", {.border = true, .autoSize = true}};
+  ui::TextBox Text1{*this, "Text1", {105, 2000, 2000, 900}, "", {.multiLine = true}};
+  ui::CommandButton Command1{*this, "Command1", {3500, 2000, 1065, 1170}, "Chausse &Trappe",
+                             {.graphical = true, .cancel = true}};
+};
+
+using Journal = std::vector<std::string>;
+
+TEST(OptionGroup, SelectingFromCodeRunsClickNestedAndClearsTheOthers) {
+  Essai f;
+  f.Option1[0].setValue(true);
+  f.passer = true;
+  f.Option1[0].setValue(false);
+  f.Option1[1].setValue(true);
+  f.journal.push_back("apres");
+  // The handler of "Vous" runs inside that of "Moi", which runs before the
+  // statement after the assignment.
+  EXPECT_EQ(f.journal,
+            (Journal{"debut 0", "fin 0", "debut 1", "debut 0", "fin 0", "fin 1", "apres"}));
+  EXPECT_TRUE(f.Option1[0].value());
+  EXPECT_FALSE(f.Option1[1].value());
+}
+
+TEST(OptionGroup, ClearingAndReselecting) {
+  Essai f;
+  f.Option1[1].setValue(true);
+  f.Option1[1].setValue(true);  // already selected: nothing runs
+  EXPECT_EQ(f.journal, (Journal{"debut 1", "fin 1"}));
+  f.Option1[1].setValue(false);  // nothing runs and nothing else gets selected
+  EXPECT_FALSE(f.Option1[0].value());
+  EXPECT_FALSE(f.Option1[1].value());
+  EXPECT_EQ(f.journal.size(), 2u);
+  f.Option1[0].setValue(true);
+  f.Option1[1].setValue(true);  // selecting another member clears the first
+  EXPECT_FALSE(f.Option1[0].value());
+  // Each frame is a group of its own.
+  f.Option2[0].setValue(true);
+  EXPECT_TRUE(f.Option1[1].value());
+  EXPECT_TRUE(f.Option2[0].value());
+}
+
+TEST(OptionGroup, UserClicksRunClickAlsoOnTheSelectedMember) {
+  Essai f;
+  f.show();
+  Click(f.window(), "Option2(1)");
+  Click(f.window(), "Option2(1)");
+  Click(f.window(), "Option2(0)");
+  EXPECT_EQ(f.journal, (Journal{"Option2 1", "Option2 1", "Option2 0"}));
+  EXPECT_TRUE(Checked(f.window(), "Option2(0)"));
+  EXPECT_FALSE(Checked(f.window(), "Option2(1)"));
+}
+
+TEST(OptionGroup, StaysARadioButtonForScreenReadersAfterBeingCleared) {
+  Essai f;
+  f.Option1[0].setValue(true);
+  f.Option1[0].setValue(false);
+  auto* radio = Find<QRadioButton>(f.window(), "Option1(0)");
+  EXPECT_TRUE(radio->autoExclusive());
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(radio);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->role(), QAccessible::RadioButton);
+  EXPECT_EQ(accessible->text(QAccessible::Name), "Vous");
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(Find(f.window(), "Frame1"));
+  EXPECT_EQ(frame->text(QAccessible::Name), "Qui joue ?");
+}
+
+TEST(Controls, ButtonCaptionWrapsAndKeepsItsAccessKey) {
+  Essai f;
+  auto* button = Find<QPushButton>(f.window(), "Command1");
+  EXPECT_EQ(button->geometry(), QRect(233, 133, 71, 78));  // twips / 15
+  EXPECT_EQ(button->shortcut(), QKeySequence::mnemonic("Chausse &Trappe"));
+  // Too wide for one line of a 71-pixel button, so it wraps rather than clips.
+  const QRect needed = button->fontMetrics().boundingRect(
+      button->rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, "Chausse Trappe");
+  EXPECT_LE(needed.width(), button->width());
+  EXPECT_LE(needed.height(), button->height());
+}
+
+TEST(Controls, EscapeClicksTheCancelButton) {
+  Essai f;
+  int clicks = 0;
+  f.Command1.onClick([&] { ++clicks; });
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+  QTest::keyClick(f.window(), Qt::Key_Escape);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(Controls, ColoursReadWhatWasSetAndStayReadable) {
+  Essai f;
+  EXPECT_EQ(f.Command1.backColor(), ui::SystemColour(15));
+  f.Command1.setBackColor(ui::ActiveTitleBar);
+  EXPECT_EQ(f.Command1.backColor(), ui::ActiveTitleBar);
+  auto* button = Find<QPushButton>(f.window(), "Command1");
+  EXPECT_EQ(button->palette().color(QPalette::Button),
+            QApplication::palette().color(QPalette::Highlight));
+
+  // Light cyan with the title-bar text colour asked for: the text is made dark.
+  ui::OptionButton moi(f.Frame1, "Moi", {105, 700, 750, 330}, "Moi",
+                       {.backColor = ui::Rgb(128, 255, 255), .foreColor = ui::ActiveTitleBarText});
+  EXPECT_EQ(moi.backColor(), ui::Rgb(128, 255, 255));
+  const QPalette palette = moi.widget()->palette();
+  EXPECT_EQ(palette.color(QPalette::Window), QColor(128, 255, 255));
+  EXPECT_EQ(palette.color(QPalette::WindowText), QColor(Qt::black));
+}
+
+TEST(Controls, LabelSizesItselfAndWrapsRatherThanLeaveTheWindow) {
+  Essai f;
+  QWidget* label = Find(f.window(), "Label1");
+  f.Label1.setCaption("Je réfléchis !!");
+  const int oneLine = label->height();
+  EXPECT_EQ(label->x(), 7);
+  EXPECT_GT(label->width(), 47);  // grew from its design width to fit the caption
+  f.Label1.setCaption(std::string(30, 'x') + " " + std::string(30, 'y') + " " + std::string(30, 'z'));
+  EXPECT_LE(label->geometry().right(), f.window()->width());
+  EXPECT_GT(label->height(), oneLine);
+  EXPECT_EQ(f.Label1.caption(), std::string(30, 'x') + " " + std::string(30, 'y') + " " +
+                                    std::string(30, 'z'));
+}
+
+TEST(Controls, MultiLineTextKeepsItsCrLfLineEnds) {
+  Essai f;
+  f.Text1.setText(" un\r\n  deux \r\n");
+  EXPECT_EQ(f.Text1.text(), " un\r\n  deux \r\n");
+  EXPECT_EQ(testui::Caption(f.window(), "Text1"), " un\n  deux \n");
+}
+
+TEST(FormSlot, LoadsOnceBringsToFrontAndReloadsAfterClosing) {
+  int made = 0;
+  ui::FormSlot slot([&] {
+    ++made;
+    return std::make_unique<Essai>();
+  });
+  slot.show();
+  auto* first = static_cast<Essai*>(slot.form());
+  EXPECT_EQ(first->journal, (Journal{"Form_Load"}));
+  first->Option1[0].setValue(true);
+  slot.show();  // already open: same window, game unchanged
+  EXPECT_EQ(made, 1);
+  EXPECT_TRUE(first->Option1[0].value());
+
+  first->close();
+  testui::WaitFor([&] { return slot.form() == nullptr; });
+  EXPECT_EQ(slot.form(), nullptr);
+  slot.show();
+  EXPECT_EQ(made, 2);
+  EXPECT_FALSE(static_cast<Essai*>(slot.form())->Option1[0].value());
+}
+
+TEST(FormSlot, AWindowThatCannotLoadLeavesNothingBehind) {
+  struct Cassee : Essai {
+    void Form_Load() override { throw std::runtime_error("fichier introuvable"); }
+  };
+  ui::FormSlot slot([] { return std::make_unique<Cassee>(); });
+  const int before = QApplication::topLevelWidgets().size();
+  EXPECT_THROW(slot.show(), std::runtime_error);
+  EXPECT_EQ(slot.form(), nullptr);
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
+}
+
+}  // namespace

@@ -1,0 +1,444 @@
+#include "ui.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTimer>
+#include <cmath>
+#include <cstdlib>
+
+#include "Nombres.h"
+
+namespace ui {
+namespace {
+
+int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+std::string S(const QString& text) { return text.toStdString(); }
+
+// System colours mapped onto the desktop's palette.
+QColor ToQColor(Colour colour) {
+  if ((colour & 0x80000000u) == 0)
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+  const QPalette palette = QApplication::palette();
+  switch (colour & 0xFF) {
+    case 0:  // scroll bars
+      return palette.color(QPalette::Dark);
+    case 1:  // desktop
+      return palette.color(QPalette::Button);
+    case 2:  // active title bar
+      return palette.color(QPalette::Highlight);
+    case 5:  // window background
+      return palette.color(QPalette::Base);
+    case 8:  // window text
+      return palette.color(QPalette::Text);
+    case 9:  // active title-bar text
+      return palette.color(QPalette::HighlightedText);
+    case 18:  // button text
+      return palette.color(QPalette::ButtonText);
+    default:  // 15, button face, and anything else
+      return palette.color(QPalette::Button);
+  }
+}
+
+double Luminance(const QColor& c) {
+  auto canal = [](double v) {
+    v /= 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * canal(c.red()) + 0.7152 * canal(c.green()) + 0.0722 * canal(c.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The wanted text colour where it reads well on `back`, else black or white.
+QColor Readable(const QColor& back, std::optional<QColor> wanted = std::nullopt) {
+  if (wanted && Contrast(back, *wanted) >= 4.5) return *wanted;
+  return Contrast(back, Qt::black) >= Contrast(back, Qt::white) ? QColor(Qt::black)
+                                                                 : QColor(Qt::white);
+}
+
+const char* const kBackColor = "tolvaneBackColor";
+const char* const kForeColor = "tolvaneForeColor";
+
+void Paint(QWidget* widget, QPalette::ColorRole backRole, QPalette::ColorRole textRole) {
+  const QVariant back = widget->property(kBackColor);
+  const QVariant fore = widget->property(kForeColor);
+  if (!back.isValid() && !fore.isValid()) return;
+  QPalette palette = widget->palette();
+  const QColor backColour =
+      back.isValid() ? ToQColor(back.toUInt()) : palette.color(backRole);
+  if (back.isValid()) palette.setColor(backRole, backColour);
+  std::optional<QColor> wanted;
+  if (fore.isValid()) wanted = ToQColor(fore.toUInt());
+  palette.setColor(textRole, Readable(backColour, wanted));
+  widget->setPalette(palette);
+}
+
+// A push button whose caption wraps at word boundaries when it does not fit.
+class WrappingButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+      flags |= Qt::TextHideMnemonic;
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(area, flags, caption);
+  }
+};
+
+class FormWidget : public QWidget {
+ public:
+  std::function<void()> onClose;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->accept();
+    if (onClose) onClose();
+  }
+};
+
+void ApplyFont(QWidget* widget, Font font) {
+  if (font.points <= 0 && !font.bold) return;
+  QFont f = widget->font();
+  if (font.points > 0) f.setPointSizeF(font.points);
+  f.setBold(font.bold);
+  widget->setFont(f);
+}
+
+}  // namespace
+
+std::string Indexed(const std::string& name, int index) {
+  return name + "(" + std::to_string(index) + ")";
+}
+
+// Control ---------------------------------------------------------------
+
+void Control::attach(QWidget* widget, Container&, const std::string& name, Place place,
+                     Font font) {
+  widget_ = widget;
+  widget->setObjectName(Q(name));
+  widget->setGeometry(Px(place.left), Px(place.top), Px(place.width), Px(place.height));
+  ApplyFont(widget, font);
+  widget->show();
+}
+
+void Control::setVisible(bool visible) { widget_->setVisible(visible); }
+bool Control::visible() const { return !widget_->isHidden(); }
+std::string Control::name() const { return S(widget_->objectName()); }
+
+// Frame -----------------------------------------------------------------
+
+Frame::Frame(Container& in, const std::string& name, Place place, const std::string& caption) {
+  auto* box = new QGroupBox(Q(caption), in.host());
+  attach(box, in, name, place, {});
+  host_ = box;
+}
+
+// CommandButton ---------------------------------------------------------
+
+CommandButton::CommandButton(Container& in, const std::string& name, Place place,
+                             const std::string& caption, ButtonStyle style) {
+  auto* button = new WrappingButton(Q(caption), in.host());
+  attach(button, in, name, place, style.font);
+  button->setProperty("graphical", style.graphical);
+  if (style.cancel) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), button->window());
+    QObject::connect(escape, &QShortcut::activated, button, &QAbstractButton::click);
+  }
+}
+
+void CommandButton::setCaption(const std::string& caption) {
+  static_cast<QPushButton*>(widget_)->setText(Q(caption));
+}
+
+std::string CommandButton::caption() const {
+  return S(static_cast<QPushButton*>(widget_)->text());
+}
+
+void CommandButton::setBackColor(Colour colour) {
+  widget_->setProperty(kBackColor, colour);
+  // A standard-style button keeps the look of its system.
+  if (widget_->property("graphical").toBool()) Paint(widget_, QPalette::Button, QPalette::ButtonText);
+}
+
+Colour CommandButton::backColor() const {
+  const QVariant back = widget_->property(kBackColor);
+  return back.isValid() ? back.toUInt() : SystemColour(15);
+}
+
+void CommandButton::onClick(std::function<void()> handler) {
+  QObject::connect(static_cast<QPushButton*>(widget_), &QAbstractButton::clicked, widget_,
+                   [handler = std::move(handler)] { handler(); });
+}
+
+// OptionButton ----------------------------------------------------------
+
+OptionButton::OptionButton(Container& in, const std::string& name, Place place,
+                           const std::string& caption, OptionStyle style) {
+  auto* radio = new QRadioButton(Q(caption), in.host());
+  attach(radio, in, name, place, style.font);
+  if (style.backColor) {
+    radio->setProperty(kBackColor, *style.backColor);
+    radio->setAutoFillBackground(true);
+  }
+  if (style.foreColor) radio->setProperty(kForeColor, *style.foreColor);
+  Paint(radio, QPalette::Window, QPalette::WindowText);
+  QObject::connect(radio, &QAbstractButton::clicked, radio, [click = click_] {
+    if (*click) (*click)();
+  });
+}
+
+bool OptionButton::value() const { return static_cast<QRadioButton*>(widget_)->isChecked(); }
+
+void OptionButton::setValue(bool value) {
+  auto* radio = static_cast<QRadioButton*>(widget_);
+  if (value == radio->isChecked()) return;
+  if (value) {
+    radio->setChecked(true);  // clears the rest of the group
+    if (*click_) (*click_)();
+  } else {
+    // An exclusive group refuses to clear its selected member; it stays exclusive
+    // otherwise, so that screen readers announce a radio button.
+    radio->setAutoExclusive(false);
+    radio->setChecked(false);
+    radio->setAutoExclusive(true);
+  }
+}
+
+Colour OptionButton::backColor() const {
+  const QVariant back = widget_->property(kBackColor);
+  return back.isValid() ? back.toUInt() : SystemColour(15);
+}
+
+void OptionButton::setBackColor(Colour colour) {
+  widget_->setProperty(kBackColor, colour);
+  widget_->setAutoFillBackground(true);
+  Paint(widget_, QPalette::Window, QPalette::WindowText);
+}
+
+void OptionButton::onClick(std::function<void()> handler) { *click_ = std::move(handler); }
+
+// Label -----------------------------------------------------------------
+
+Label::Label(Container& in, const std::string& name, Place place, const std::string& caption,
+             LabelStyle style)
+    : autoSize_(style.autoSize), place_(place) {
+  auto* label = new QLabel(in.host());
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  if (style.border) {
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setLineWidth(1);
+  }
+  attach(label, in, name, place, style.font);
+  setCaption(caption);
+}
+
+void Label::setCaption(const std::string& caption) {
+  auto* label = static_cast<QLabel*>(widget_);
+  label->setText(Q(caption));
+  if (!autoSize_) return;
+  // Fit the caption on one line; where that would run past the window's edge,
+  // wrap it within the space left instead.
+  const QWidget* parent = label->parentWidget();
+  const int room = parent->width() - label->x() - 4;
+  label->setWordWrap(false);
+  QSize size = label->sizeHint();
+  if (size.width() > room && room > 0) {
+    label->setWordWrap(true);
+    size = QSize(room, label->heightForWidth(room));
+  }
+  label->resize(size);
+}
+
+std::string Label::caption() const { return S(static_cast<QLabel*>(widget_)->text()); }
+
+// TextBox ---------------------------------------------------------------
+
+TextBox::TextBox(Container& in, const std::string& name, Place place, const std::string& text,
+                 TextBoxStyle style)
+    : multiLine_(style.multiLine) {
+  if (multiLine_) {
+    auto* edit = new QPlainTextEdit(in.host());
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit->setTabChangesFocus(true);
+    attach(edit, in, name, place, style.font);
+  } else {
+    attach(new QLineEdit(in.host()), in, name, place, style.font);
+  }
+  setText(text);
+}
+
+void TextBox::setText(const std::string& text) {
+  if (multiLine_) {
+    static_cast<QPlainTextEdit*>(widget_)->setPlainText(Q(text).replace("\r\n", "\n"));
+  } else {
+    static_cast<QLineEdit*>(widget_)->setText(Q(text));
+  }
+}
+
+std::string TextBox::text() const {
+  if (multiLine_)
+    return S(static_cast<QPlainTextEdit*>(widget_)->toPlainText().replace("\n", "\r\n"));
+  return S(static_cast<QLineEdit*>(widget_)->text());
+}
+
+// Form ------------------------------------------------------------------
+
+Form::Form(const std::string& name, const std::string& caption, int clientWidth,
+           int clientHeight) {
+  auto* window = new FormWidget;
+  window->setObjectName(Q(name));
+  window->setWindowTitle(Q(caption));
+  window->resize(Px(clientWidth), Px(clientHeight));
+  window->onClose = [this] {
+    if (closed_) closed_();
+  };
+  host_ = window;
+}
+
+Form::~Form() {
+  if (QCoreApplication::instance()) delete host_;
+}
+
+void Form::show() {
+  if (!host_->isVisible()) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect frame(QPoint(), host_->size());
+    frame.moveCenter(screen.center());
+    host_->move(frame.topLeft());
+  }
+  host_->setWindowState(host_->windowState() & ~Qt::WindowMinimized);
+  host_->show();
+  host_->raise();
+  host_->activateWindow();
+}
+
+void Form::close() { host_->close(); }
+
+bool Form::isOpen() const { return host_->isVisible(); }
+
+void Form::setTabOrder(const std::vector<const Control*>& order) {
+  QWidget* previous = nullptr;
+  for (const Control* control : order) {
+    QWidget* widget = control->widget();
+    if (!(widget->focusPolicy() & Qt::TabFocus)) continue;
+    if (previous) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  }
+}
+
+void Form::setFocus(const Control& control) { control.widget()->setFocus(); }
+
+// FormSlot --------------------------------------------------------------
+
+FormSlot::FormSlot(Factory factory) : factory_(std::move(factory)) {}
+FormSlot::~FormSlot() = default;
+
+void FormSlot::show() {
+  if (form_ && form_->isOpen()) {
+    form_->show();
+    return;
+  }
+  form_.reset();
+  std::unique_ptr<Form> form = factory_();
+  form->Form_Load();  // may throw: the half-built window dies here, unseen
+  Form* raw = form.get();
+  // Destroyed once the close has been handled, never inside its own handler.
+  raw->closed_ = [this, raw, alive = std::weak_ptr<int>(alive_)] {
+    QTimer::singleShot(0, [this, raw, alive] {
+      if (!alive.expired() && form_.get() == raw && !raw->isOpen()) form_.reset();
+    });
+  };
+  form_ = std::move(form);
+  form_->show();
+}
+
+// Messages and the end ---------------------------------------------------
+
+void ShowError(Form& owner, const std::string& title, const std::string& message) {
+  auto* box = new QMessageBox(QMessageBox::Warning, Q(title), Q(message), QMessageBox::Ok,
+                              owner.window());
+  box->setObjectName("MessageErreur");
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::WindowModal);
+  box->open();
+}
+
+void EndProgram() {
+  for (QWidget* window : QApplication::topLevelWidgets()) window->close();
+  QCoreApplication::exit(0);
+}
+
+// Application -------------------------------------------------------------
+
+struct Application::Impl {
+  QApplication application;
+  Impl(int& argc, char** argv) : application(argc, argv) {}
+};
+
+Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) {
+  // Fusion paints a button's own colour, which the games rely on.
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QFont font(QStringLiteral("Sans Serif"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(8);
+  QApplication::setFont(font);
+  const QLocale locale = QLocale::system();
+  DefinirFormatUtilisateur({S(locale.decimalPoint()), S(locale.groupSeparator())});
+}
+
+Application::~Application() = default;
+
+int Application::exec() { return QApplication::exec(); }
+
+std::optional<std::string> Application::displayProblem() {
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  };
+  if (set("QT_QPA_PLATFORM") || set("WAYLAND_DISPLAY")) return std::nullopt;
+  if (!set("DISPLAY")) return "aucun affichage graphique (la variable DISPLAY n'est pas définie)";
+  // A local display ":N" is reached through its socket.
+  const QString display = QString::fromLocal8Bit(std::getenv("DISPLAY"));
+  if (display.startsWith(':')) {
+    const QString number = display.mid(1).section('.', 0, 0);
+    if (!QFileInfo::exists("/tmp/.X11-unix/X" + number))
+      return "l'affichage " + S(display) + " est introuvable";
+  }
+  return std::nullopt;
+}
+
+}  // namespace ui
