@@ -116,6 +116,16 @@ class WrappingButton : public QPushButton {
   }
 };
 
+// An option button that answers a click anywhere on it, not only on its
+// indicator and caption.
+class OptionWidget : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+};
+
 class FormWidget : public QWidget {
  public:
   std::function<void()> onClose;
@@ -205,7 +215,7 @@ void CommandButton::onClick(std::function<void()> handler) {
 
 OptionButton::OptionButton(Container& in, const std::string& name, Place place,
                            const std::string& caption, OptionStyle style) {
-  auto* radio = new QRadioButton(Q(caption), in.host());
+  auto* radio = new OptionWidget(Q(caption), in.host());
   attach(radio, in, name, place, style.font);
   if (style.backColor) {
     radio->setProperty(kBackColor, *style.backColor);

@@ -34,6 +34,8 @@ class Menu : public ::testing::Test {
     fenetre = menu.form()->window();
   }
 
+  static bool Ouvert(const ui::FormSlot& slot) { return slot.form() && slot.form()->isOpen(); }
+
   int ouvertures = 0;
   ui::FormSlot jeu;
   ui::FormSlot menu;
@@ -96,7 +98,7 @@ TEST_F(Menu, EscapeEndsTheProgramWithOtherWindowsOpen) {
   fenetre->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
   QTest::keyClick(fenetre, Qt::Key_Escape);
-  EXPECT_TRUE(WaitFor([&] { return !fenetre->isVisible() && !jeu.form()->isOpen(); }));
+  EXPECT_TRUE(WaitFor([&] { return !Ouvert(menu) && !Ouvert(jeu); }));
 }
 
 TEST_F(Menu, AltQEndsTheProgramWithOtherWindowsOpen) {
@@ -104,7 +106,7 @@ TEST_F(Menu, AltQEndsTheProgramWithOtherWindowsOpen) {
   fenetre->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
   QTest::keyClick(fenetre, Qt::Key_Q, Qt::AltModifier);
-  EXPECT_TRUE(WaitFor([&] { return !fenetre->isVisible() && !jeu.form()->isOpen(); }));
+  EXPECT_TRUE(WaitFor([&] { return !Ouvert(menu) && !Ouvert(jeu); }));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST(Valeur, ArithmeticTakesTheMorePreciseKindAndWidensInsteadOfOverflowing) {
       {Valeur(2147483647) + Valeur(1), G::Double, 2147483648.0},
       {Valeur(std::int16_t{2}) * Valeur(1.5f), G::Simple, 3},
       {Valeur(2) * Valeur(1.5f), G::Double, 3},  // 32-bit with single gives double
-      {Valeur(3.0e38f) * Valeur(10.0f), G::Double, 3.0e39},
+      {Valeur(3.0e38f) * Valeur(10.0f), G::Double, double{3.0e38f} * 10},
       {Valeur() + Valeur(std::int16_t{4}), G::Entier16, 4},
       {Valeur() - Valeur(), G::Entier16, 0},
       {Valeur(std::int16_t{9}) / Valeur(std::int16_t{3}), G::Double, 3},
