@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test.
+# With --sanitize: the same under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+if [ "${1:-}" = "--sanitize" ]; then
+  folder=build-sanitize
+  options=(-DTOLVANE_SANITIZE=ON)
+  export ASAN_OPTIONS=detect_leaks=1
+  export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/scripts/lsan.supp print_suppressions=0"
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+else
+  folder=build
+  options=()
+fi
+source "$(dirname "$0")/scripts/prepare.sh" "$folder" "${options[@]}"
+cd "$build"
+ctest --output-on-failure -j"$(nproc)"
