@@ -14,7 +14,9 @@ FormatNombre& Format() {
   return format;
 }
 
-[[noreturn]] void Depassement() { throw Echec(Echec::Genre::Depassement, "dépassement de capacité"); }
+[[noreturn]] void Depassement() {
+  throw Echec(Echec::Genre::Depassement, "dépassement de capacité");
+}
 
 [[noreturn]] void PasUnNombre(std::string_view t) {
   throw Echec(Echec::Genre::TypeIncompatible, "« " + std::string(t) + " » n'est pas un nombre");
@@ -28,10 +30,9 @@ std::string TexteReel(Reel x, int chiffres, const std::string& separateur, bool 
   if (!std::isfinite(x)) Depassement();
   if (x == 0) return "0";
   char tampon[64];
-  const auto fin =
-      std::to_chars(tampon, tampon + sizeof tampon, std::fabs(x), std::chars_format::scientific,
-                    chiffres - 1)
-          .ptr;
+  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, std::fabs(x),
+                                 std::chars_format::scientific, chiffres - 1)
+                       .ptr;
   // tampon holds d.ddddde±xx (or de±xx for a single digit).
   std::string mantisse;
   const char* p = tampon;
@@ -61,9 +62,13 @@ std::string TexteReel(Reel x, int chiffres, const std::string& separateur, bool 
   return texte;
 }
 
-std::string AvecBlanc(std::string texte) { return texte[0] == '-' ? texte : " " + texte; }
+std::string AvecBlanc(std::string texte) {
+  return texte[0] == '-' ? texte : " " + texte;
+}
 
-bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
+bool EstChiffre(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Reads canonical text ([-]digits[.digits][e[-]digits]) as a double. Past the
 // range: Depassement for a large magnitude, 0 for a tiny one.
@@ -109,7 +114,10 @@ double LireBase(std::string_view s, int base) {
   unsigned long long n = 0;
   std::size_t chiffres = 0;
   for (char c : s) {
-    int v = EstChiffre(c) ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : 99;
+    int v = EstChiffre(c)            ? c - '0'
+            : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+            : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                     : 99;
     if (v >= base) break;
     if (++chiffres > 22) Depassement();
     n = n * static_cast<unsigned>(base) + static_cast<unsigned>(v);
@@ -122,20 +130,30 @@ double LireBase(std::string_view s, int base) {
 
 }  // namespace
 
-const FormatNombre& FormatUtilisateur() { return Format(); }
-void DefinirFormatUtilisateur(FormatNombre format) { Format() = std::move(format); }
+const FormatNombre& FormatUtilisateur() {
+  return Format();
+}
+void DefinirFormatUtilisateur(FormatNombre format) {
+  Format() = std::move(format);
+}
 
 std::string TexteEntier(long long n, bool avecBlanc) {
   std::string texte = std::to_string(n);
   return avecBlanc ? AvecBlanc(texte) : texte;
 }
 
-std::string TexteNombre(double x) { return AvecBlanc(TexteReel(x, 15, ".", true)); }
-std::string TexteNombre(float x) { return AvecBlanc(TexteReel(x, 7, ".", true)); }
+std::string TexteNombre(double x) {
+  return AvecBlanc(TexteReel(x, 15, ".", true));
+}
+std::string TexteNombre(float x) {
+  return AvecBlanc(TexteReel(x, 7, ".", true));
+}
 std::string TexteCourt(double x) {
   return TexteReel(x, 15, FormatUtilisateur().separateurDecimal, false);
 }
-std::string TexteCourt(float x) { return TexteReel(x, 7, FormatUtilisateur().separateurDecimal, false); }
+std::string TexteCourt(float x) {
+  return TexteReel(x, 7, FormatUtilisateur().separateurDecimal, false);
+}
 
 std::string TexteNombre(const Valeur& v) {
   switch (v.genre()) {
@@ -254,10 +272,16 @@ std::int16_t ArrondiEntier(double x) {
   return static_cast<std::int16_t>(r);
 }
 
-std::int16_t ArrondiEntier(const Valeur& v) { return ArrondiEntier(v.enDouble()); }
+std::int16_t ArrondiEntier(const Valeur& v) {
+  return ArrondiEntier(v.enDouble());
+}
 
-double PartieEntiere(double x) { return std::floor(x); }
-float PartieEntiere(float x) { return std::floor(x); }
+double PartieEntiere(double x) {
+  return std::floor(x);
+}
+float PartieEntiere(float x) {
+  return std::floor(x);
+}
 
 Valeur PartieEntiere(const Valeur& v) {
   switch (v.genre()) {

@@ -26,13 +26,17 @@ std::string TexteNombre(double x);
 std::string TexteNombre(float x);
 std::string TexteNombre(const Valeur& v);
 std::string TexteEntier(long long n, bool avecBlanc);
-std::string TexteNombre(std::integral auto n) { return TexteEntier(n, true); }
+std::string TexteNombre(std::integral auto n) {
+  return TexteEntier(n, true);
+}
 
 // No blank, the user's decimal separator, no digit grouping.
 std::string TexteCourt(double x);
 std::string TexteCourt(float x);
 std::string TexteCourt(const Valeur& v);
-std::string TexteCourt(std::integral auto n) { return TexteEntier(n, false); }
+std::string TexteCourt(std::integral auto n) {
+  return TexteEntier(n, false);
+}
 
 // Lenient: the longest numeric beginning of `t`, 0 when there is none. Blanks,
 // tabs and line feeds are skipped anywhere; "." is the only decimal point;

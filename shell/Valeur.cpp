@@ -15,7 +15,8 @@ Valeur::Genre GenreCommun(Valeur::Genre a, Valeur::Genre b) {
   if (b == G::Vide) b = G::Entier16;
   if (a == G::Texte || b == G::Texte)
     throw Echec(Echec::Genre::TypeIncompatible, "texte dans un calcul");
-  if ((a == G::Entier32 && b == G::Simple) || (a == G::Simple && b == G::Entier32)) return G::Double;
+  if ((a == G::Entier32 && b == G::Simple) || (a == G::Simple && b == G::Entier32))
+    return G::Double;
   return a > b ? a : b;
 }
 

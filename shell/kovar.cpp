@@ -82,8 +82,8 @@ kovar::kovar(std::array<Ouverture, 3> jeux)
                           RegleDuJeu(i - 1), {.multiLine = true}));
   }
   Command1.onClick([this](std::int16_t index) { Command1_Click(index); });
-  setTabOrder({&Command1[0], &Command1[1], &Command1[2], &Command1[3], &Text1[0], &Text1[1],
-               &Text1[2]});
+  setTabOrder(
+      {&Command1[0], &Command1[1], &Command1[2], &Command1[3], &Text1[0], &Text1[1], &Text1[2]});
   setFocus(Command1[0]);
 }
 

@@ -27,10 +27,16 @@
 namespace ui {
 namespace {
 
-int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+int Px(int twips) {
+  return static_cast<int>(std::lround(twips / 15.0));
+}
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-std::string S(const QString& text) { return text.toStdString(); }
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+std::string S(const QString& text) {
+  return text.toStdString();
+}
 
 // System colours mapped onto the desktop's palette.
 QColor ToQColor(Colour colour) {
@@ -74,7 +80,7 @@ double Contrast(const QColor& a, const QColor& b) {
 QColor Readable(const QColor& back, std::optional<QColor> wanted = std::nullopt) {
   if (wanted && Contrast(back, *wanted) >= 4.5) return *wanted;
   return Contrast(back, Qt::black) >= Contrast(back, Qt::white) ? QColor(Qt::black)
-                                                                 : QColor(Qt::white);
+                                                                : QColor(Qt::white);
 }
 
 const char* const kBackColor = "tolvaneBackColor";
@@ -85,8 +91,7 @@ void Paint(QWidget* widget, QPalette::ColorRole backRole, QPalette::ColorRole te
   const QVariant fore = widget->property(kForeColor);
   if (!back.isValid() && !fore.isValid()) return;
   QPalette palette = widget->palette();
-  const QColor backColour =
-      back.isValid() ? ToQColor(back.toUInt()) : palette.color(backRole);
+  const QColor backColour = back.isValid() ? ToQColor(back.toUInt()) : palette.color(backRole);
   if (back.isValid()) palette.setColor(backRole, backColour);
   std::optional<QColor> wanted;
   if (fore.isValid()) wanted = ToQColor(fore.toUInt());
@@ -153,8 +158,7 @@ std::string Indexed(const std::string& name, int index) {
 
 // Control ---------------------------------------------------------------
 
-void Control::attach(QWidget* widget, Container&, const std::string& name, Place place,
-                     Font font) {
+void Control::attach(QWidget* widget, Container&, const std::string& name, Place place, Font font) {
   widget_ = widget;
   widget->setObjectName(Q(name));
   widget->setGeometry(Px(place.left), Px(place.top), Px(place.width), Px(place.height));
@@ -162,9 +166,15 @@ void Control::attach(QWidget* widget, Container&, const std::string& name, Place
   widget->show();
 }
 
-void Control::setVisible(bool visible) { widget_->setVisible(visible); }
-bool Control::visible() const { return !widget_->isHidden(); }
-std::string Control::name() const { return S(widget_->objectName()); }
+void Control::setVisible(bool visible) {
+  widget_->setVisible(visible);
+}
+bool Control::visible() const {
+  return !widget_->isHidden();
+}
+std::string Control::name() const {
+  return S(widget_->objectName());
+}
 
 // Frame -----------------------------------------------------------------
 
@@ -198,7 +208,8 @@ std::string CommandButton::caption() const {
 void CommandButton::setBackColor(Colour colour) {
   widget_->setProperty(kBackColor, colour);
   // A standard-style button keeps the look of its system.
-  if (widget_->property("graphical").toBool()) Paint(widget_, QPalette::Button, QPalette::ButtonText);
+  if (widget_->property("graphical").toBool())
+    Paint(widget_, QPalette::Button, QPalette::ButtonText);
 }
 
 Colour CommandButton::backColor() const {
@@ -228,7 +239,9 @@ OptionButton::OptionButton(Container& in, const std::string& name, Place place,
   });
 }
 
-bool OptionButton::value() const { return static_cast<QRadioButton*>(widget_)->isChecked(); }
+bool OptionButton::value() const {
+  return static_cast<QRadioButton*>(widget_)->isChecked();
+}
 
 void OptionButton::setValue(bool value) {
   auto* radio = static_cast<QRadioButton*>(widget_);
@@ -256,7 +269,9 @@ void OptionButton::setBackColor(Colour colour) {
   Paint(widget_, QPalette::Window, QPalette::WindowText);
 }
 
-void OptionButton::onClick(std::function<void()> handler) { *click_ = std::move(handler); }
+void OptionButton::onClick(std::function<void()> handler) {
+  *click_ = std::move(handler);
+}
 
 // Label -----------------------------------------------------------------
 
@@ -291,7 +306,9 @@ void Label::setCaption(const std::string& caption) {
   label->resize(size);
 }
 
-std::string Label::caption() const { return S(static_cast<QLabel*>(widget_)->text()); }
+std::string Label::caption() const {
+  return S(static_cast<QLabel*>(widget_)->text());
+}
 
 // TextBox ---------------------------------------------------------------
 
@@ -327,8 +344,7 @@ std::string TextBox::text() const {
 
 // Form ------------------------------------------------------------------
 
-Form::Form(const std::string& name, const std::string& caption, int clientWidth,
-           int clientHeight) {
+Form::Form(const std::string& name, const std::string& caption, int clientWidth, int clientHeight) {
   auto* window = new FormWidget;
   window->setObjectName(Q(name));
   window->setWindowTitle(Q(caption));
@@ -356,9 +372,13 @@ void Form::show() {
   host_->activateWindow();
 }
 
-void Form::close() { host_->close(); }
+void Form::close() {
+  host_->close();
+}
 
-bool Form::isOpen() const { return host_->isVisible(); }
+bool Form::isOpen() const {
+  return host_->isVisible();
+}
 
 void Form::setTabOrder(const std::vector<const Control*>& order) {
   QWidget* previous = nullptr;
@@ -370,7 +390,9 @@ void Form::setTabOrder(const std::vector<const Control*>& order) {
   }
 }
 
-void Form::setFocus(const Control& control) { control.widget()->setFocus(); }
+void Form::setFocus(const Control& control) {
+  control.widget()->setFocus();
+}
 
 // FormSlot --------------------------------------------------------------
 
@@ -399,8 +421,8 @@ void FormSlot::show() {
 // Messages and the end ---------------------------------------------------
 
 void ShowError(Form& owner, const std::string& title, const std::string& message) {
-  auto* box = new QMessageBox(QMessageBox::Warning, Q(title), Q(message), QMessageBox::Ok,
-                              owner.window());
+  auto* box =
+      new QMessageBox(QMessageBox::Warning, Q(title), Q(message), QMessageBox::Ok, owner.window());
   box->setObjectName("MessageErreur");
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::WindowModal);
@@ -432,7 +454,9 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
 
 Application::~Application() = default;
 
-int Application::exec() { return QApplication::exec(); }
+int Application::exec() {
+  return QApplication::exec();
+}
 
 std::optional<std::string> Application::displayProblem() {
   auto set = [](const char* name) {

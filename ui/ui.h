@@ -22,7 +22,9 @@ using Colour = std::uint32_t;
 constexpr Colour Rgb(int r, int g, int b) {
   return static_cast<Colour>(r) | static_cast<Colour>(g) << 8 | static_cast<Colour>(b) << 16;
 }
-constexpr Colour SystemColour(int index) { return 0x80000000u | static_cast<Colour>(index); }
+constexpr Colour SystemColour(int index) {
+  return 0x80000000u | static_cast<Colour>(index);
+}
 constexpr Colour ScrollBars = SystemColour(0);
 constexpr Colour Desktop = SystemColour(1);
 constexpr Colour ActiveTitleBar = SystemColour(2);
@@ -116,7 +118,8 @@ class OptionButton : public Control {
 
 struct LabelStyle {
   bool border = false;
-  bool autoSize = false;  // grows or shrinks to its caption, wrapping where it would leave the window
+  // Grows or shrinks to its caption, wrapping where it would leave the window.
+  bool autoSize = false;
   Font font;
 };
 

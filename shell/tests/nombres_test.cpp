@@ -62,10 +62,10 @@ TEST_F(Nombres, ValeurTexteReadsTheLongestNumericBeginning) {
     double attendu;
   };
   const Cas cas[] = {
-      {"  12abc", 12},   {"1 2 3", 123},   {"12,5", 12},  {"12.5", 12.5}, {"", 0},
-      {"abc", 0},        {"-5", -5},       {"1e2", 100},  {"&H1F", 31},   {"&HFFFF", -1},
-      {"&hFFFFFFFF", -1}, {"&H10000", 65536}, {"&O17", 15}, {"\t4\n2", 42},  {"+7x", 7},
-      {"1e", 1},         {".5", 0.5},      {"-", 0},      {"55abc", 55},  {"1e-999", 0},
+      {"  12abc", 12},    {"1 2 3", 123},     {"12,5", 12}, {"12.5", 12.5}, {"", 0},
+      {"abc", 0},         {"-5", -5},         {"1e2", 100}, {"&H1F", 31},   {"&HFFFF", -1},
+      {"&hFFFFFFFF", -1}, {"&H10000", 65536}, {"&O17", 15}, {"\t4\n2", 42}, {"+7x", 7},
+      {"1e", 1},          {".5", 0.5},        {"-", 0},     {"55abc", 55},  {"1e-999", 0},
   };
   for (const Cas& c : cas) EXPECT_DOUBLE_EQ(ValeurTexte(c.texte), c.attendu) << c.texte;
 }
@@ -102,8 +102,8 @@ TEST_F(Nombres, ArrondiEntierRoundsHalvesToEvenWithin16Bits) {
     double x;
     std::int16_t attendu;
   };
-  const Cas cas[] = {{2.5, 2},   {3.5, 4},          {-2.5, -2},          {32767.4, 32767},
-                     {-32768.4, -32768}, {0.49, 0}, {-0.5, 0},          {7, 7}};
+  const Cas cas[] = {{2.5, 2},           {3.5, 4},  {-2.5, -2}, {32767.4, 32767},
+                     {-32768.4, -32768}, {0.49, 0}, {-0.5, 0},  {7, 7}};
   for (const Cas& c : cas) EXPECT_EQ(ArrondiEntier(c.x), c.attendu) << c.x;
   EXPECT_EQ(ArrondiEntier(Valeur()), 0);
   for (double x : {32767.5, -32768.6, 1e300, std::numeric_limits<double>::quiet_NaN()})
@@ -124,6 +124,8 @@ TEST_F(Nombres, PartieEntiereRoundsDownAndKeepsTheKind) {
   EXPECT_EQ(PartieEntiere(Valeur()).genre(), Valeur::Genre::Entier16);
 }
 
-TEST(LongueurTexte, CountsCharactersNotBytes) { EXPECT_EQ(LongueurTexte("égalité"), 7u); }
+TEST(LongueurTexte, CountsCharactersNotBytes) {
+  EXPECT_EQ(LongueurTexte("égalité"), 7u);
+}
 
 }  // namespace

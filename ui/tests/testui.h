@@ -49,8 +49,7 @@ inline std::string Caption(QWidget* root, const std::string& name) {
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text().toStdString();
   if (auto* line = qobject_cast<QLineEdit*>(widget)) return line->text().toStdString();
-  if (auto* text = qobject_cast<QPlainTextEdit*>(widget))
-    return text->toPlainText().toStdString();
+  if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) return text->toPlainText().toStdString();
   return {};
 }
 

@@ -21,10 +21,10 @@ class Essai : public ui::Form {
  public:
   Essai() : ui::Form("essai", "Essai", 6000, 4000) {
     for (int i = 0; i < 2; ++i) {
-      Option1.add(ui::OptionButton(Frame1, ui::Indexed("Option1", i), {105, 210 + 315 * i, 900, 300},
-                                   i == 0 ? "Vous" : "Moi"));
-      Option2.add(ui::OptionButton(Frame2, ui::Indexed("Option2", i), {105, 210 + 315 * i, 900, 300},
-                                   i == 0 ? "+" : "-"));
+      Option1.add(ui::OptionButton(Frame1, ui::Indexed("Option1", i),
+                                   {105, 210 + 315 * i, 900, 300}, i == 0 ? "Vous" : "Moi"));
+      Option2.add(ui::OptionButton(Frame2, ui::Indexed("Option2", i),
+                                   {105, 210 + 315 * i, 900, 300}, i == 0 ? "+" : "-"));
     }
     Option1.onClick([this](std::int16_t i) { Option1_Click(i); });
     Option2.onClick([this](std::int16_t i) { journal.push_back("Option2 " + std::to_string(i)); });
@@ -48,9 +48,13 @@ class Essai : public ui::Form {
   ui::Frame Frame2{*this, "Frame2", {1800, 105, 1500, 1000}, "Opération"};
   ui::ControlArray<ui::OptionButton> Option1;
   ui::ControlArray<ui::OptionButton> Option2;
-  ui::Label Label1{*this, "Label1", {105, 1500, 700, 255}, "Message", {.border = true, .autoSize = true}};
+  ui::Label Label1{
+      *this, "Label1", {105, 1500, 700, 255}, "Message", {.border = true, .autoSize = true}};
   ui::TextBox Text1{*this, "Text1", {105, 2000, 2000, 900}, "", {.multiLine = true}};
-  ui::CommandButton Command1{*this, "Command1", {3500, 2000, 1065, 1170}, "Chausse &Trappe",
+  ui::CommandButton Command1{*this,
+                             "Command1",
+                             {3500, 2000, 1065, 1170},
+                             "Chausse &Trappe",
                              {.graphical = true, .cancel = true}};
 };
 
@@ -161,11 +165,12 @@ TEST(Controls, LabelSizesItselfAndWrapsRatherThanLeaveTheWindow) {
   const int oneLine = label->height();
   EXPECT_EQ(label->x(), 7);
   EXPECT_GT(label->width(), 47);  // grew from its design width to fit the caption
-  f.Label1.setCaption(std::string(30, 'x') + " " + std::string(30, 'y') + " " + std::string(30, 'z'));
+  f.Label1.setCaption(std::string(30, 'x') + " " + std::string(30, 'y') + " " +
+                      std::string(30, 'z'));
   EXPECT_LE(label->geometry().right(), f.window()->width());
   EXPECT_GT(label->height(), oneLine);
-  EXPECT_EQ(f.Label1.caption(), std::string(30, 'x') + " " + std::string(30, 'y') + " " +
-                                    std::string(30, 'z'));
+  EXPECT_EQ(f.Label1.caption(),
+            std::string(30, 'x') + " " + std::string(30, 'y') + " " + std::string(30, 'z'));
 }
 
 TEST(Controls, MultiLineTextKeepsItsCrLfLineEnds) {
