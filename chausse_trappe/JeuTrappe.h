@@ -1,4 +1,80 @@
 #pragma once
 
-// The game's engine: standard C++ only.
-class JeuTrappe {};
+// The rules of "Chausse Trappe": a race to each side's secret number on one
+// shared calculation number, then a guessing stage. Standard C++ only; the
+// window reads the fields and the results of the operations.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// One side of the game.
+struct Camp {
+  int NombreSecret = 0;
+  // Flag d is 1 once digit d is played in this game; index 0 is not used.
+  std::array<std::int16_t, 10> ChiffreJoue{};
+  int Score = 0;  // adds up over the whole run
+
+  bool operator==(const Camp&) const = default;
+};
+
+enum EtapeTrappe : std::int16_t { EtapeJeu = 0, EtapePropositions = 1, EtapeFinie = 2 };
+
+// The stage changes an operation made, for the window to follow.
+struct Changements {
+  bool tousLesChiffresJoues = false;  // the guessing stage began
+  bool finDePartie = false;           // the game ended
+};
+
+enum class IssueCoup {
+  Atteint,  // the player reached the secret: the game is over
+  Passe,    // the turn goes to the computer
+  Refuse,   // a digit already played or out of range, or no such operation: nothing changed
+};
+
+struct ResultatCoup : Changements {
+  IssueCoup issue = IssueCoup::Refuse;
+};
+
+struct CoupChoisi {
+  int chiffre = 0;
+  int operation = 0;  // 1 "+", 2 "-", 3 "*", 4 "/"
+  std::int64_t resultat = 0;
+};
+
+class JeuTrappe {
+ public:
+  // Every side plays each digit once, so at most nineteen moves apply in a
+  // game: 64 bits hold every reachable number, and the sum of the history,
+  // exactly.
+  Camp Joueur;
+  Camp Programme;
+  std::int64_t NombreCalcul = 0;
+  int NombreCoups = 0;
+  std::array<std::int64_t, 10> Historique{};  // the number after the player's moves
+  int RangHistorique = 0;
+  EtapeTrappe Etape = EtapeJeu;
+  std::string Message;
+
+  bool operator==(const JeuTrappe&) const = default;
+
+  // nombre + - * / chiffre; the division rounds down, toward minus infinity.
+  // Throws std::invalid_argument for a digit outside 1..9 or an operation
+  // outside 1..4.
+  static std::int64_t Appliquer(std::int64_t nombre, int chiffre, int operation);
+
+  void NouvellePartie();
+  void TourDuJoueur();
+  ResultatCoup CoupDuJoueur(int chiffre, int operation);
+  void TousLesChiffresJoues();
+  void FinDePartie();
+
+  // The computer's move closest to its secret; nothing when every digit of
+  // the computer is played.
+  std::optional<CoupChoisi> ChercherCoup() const;
+  Changements CoupDuProgramme();
+
+  // Judges the player's proposal as typed against the computer's own.
+  Changements JugerPropositions(const std::string& texte);
+};

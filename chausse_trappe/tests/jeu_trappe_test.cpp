@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Calculs.h"
+#include "JeuTrappe.h"
+
+namespace {
+
+const std::string kTousJoues =
+    "Tous les chiffres on été joués, Essayez de deviner mon nombre secret";
+
+// A game just started, with the secrets given.
+JeuTrappe Partie(int secretJoueur, int secretProgramme) {
+  JeuTrappe jeu;
+  jeu.NouvellePartie();
+  jeu.Joueur.NombreSecret = secretJoueur;
+  jeu.Programme.NombreSecret = secretProgramme;
+  return jeu;
+}
+
+void SeulsLibres(Camp& camp, const std::vector<int>& chiffres) {
+  camp.ChiffreJoue.fill(1);
+  camp.ChiffreJoue[0] = 0;
+  for (int d : chiffres) camp.ChiffreJoue[static_cast<std::size_t>(d)] = 0;
+}
+
+TEST(Appliquer, NumberIsTheLeftOperandAndDivisionRoundsDown) {
+  struct Cas {
+    std::int64_t nombre;
+    int chiffre, operation;
+    std::int64_t attendu;
+  };
+  const Cas cas[] = {
+      {1, 9, 1, 10},   {1, 9, 2, -8},
+      {7, 6, 3, 42},   {1, 2, 4, 0},
+      {7, 2, 4, 3},    {-7, 2, 4, -4},
+      {-9, 3, 4, -3},  {-1, 9, 4, -1},
+      {-8, 9, 3, -72}, {5000000000, 9, 3, 45000000000},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(JeuTrappe::Appliquer(c.nombre, c.chiffre, c.operation), c.attendu)
+        << c.nombre << " op " << c.operation << " " << c.chiffre;
+  EXPECT_THROW(JeuTrappe::Appliquer(1, 0, 4), std::invalid_argument);
+  EXPECT_THROW(JeuTrappe::Appliquer(1, 3, 5), std::invalid_argument);
+}
+
+TEST(NouvellePartie, DrawsBothSecretsAndKeepsScoresAndHistory) {
+  JeuTrappe jeu = Partie(30, 40);
+  jeu.Joueur.Score = 7;
+  jeu.Programme.Score = 4;
+  jeu.Historique[3] = -12;
+  jeu.CoupDuJoueur(5, 1);
+  jeu.CoupDuProgramme();
+  jeu.Etape = EtapeFinie;
+
+  ImposerTirages({0.0f, 0.99999994f});
+  jeu.NouvellePartie();
+  EXPECT_EQ(jeu.Joueur.NombreSecret, 20);
+  EXPECT_EQ(jeu.Programme.NombreSecret, 99);
+  EXPECT_EQ(jeu.NombreCalcul, 1);
+  EXPECT_EQ(jeu.NombreCoups, 0);
+  EXPECT_EQ(jeu.RangHistorique, 0);
+  EXPECT_EQ(jeu.Etape, EtapeJeu);
+  EXPECT_EQ(jeu.Message, "Qui joue en 1er ?");
+  EXPECT_EQ(jeu.Joueur.ChiffreJoue, (std::array<std::int16_t, 10>{}));
+  EXPECT_EQ(jeu.Programme.ChiffreJoue, (std::array<std::int16_t, 10>{}));
+  EXPECT_EQ(jeu.Joueur.Score, 7);
+  EXPECT_EQ(jeu.Programme.Score, 4);
+  EXPECT_EQ(jeu.Historique[0], 6);
+  EXPECT_EQ(jeu.Historique[3], -12);
+}
+
+TEST(CoupDuJoueur, ReachingTheOwnSecretScoresFiveAndEndsWithoutCounting) {
+  JeuTrappe jeu = Partie(45, 60);
+  jeu.NombreCalcul = 40;
+  jeu.NombreCoups = 17;  // even on the last move, no guessing stage follows
+  const ResultatCoup coup = jeu.CoupDuJoueur(5, 1);
+  EXPECT_EQ(coup.issue, IssueCoup::Atteint);
+  EXPECT_TRUE(coup.finDePartie);
+  EXPECT_FALSE(coup.tousLesChiffresJoues);
+  EXPECT_EQ(jeu.Joueur.Score, 5);
+  EXPECT_EQ(jeu.Programme.Score, 0);
+  EXPECT_EQ(jeu.Message, "Vous marquez 5 points");
+  EXPECT_EQ(jeu.Etape, EtapeFinie);
+  EXPECT_EQ(jeu.NombreCoups, 17);
+  EXPECT_EQ(jeu.Joueur.ChiffreJoue[5], 0);
+  EXPECT_EQ(jeu.Historique[0], 45);
+}
+
+TEST(CoupDuJoueur, TheEighteenthMoveEntersTheGuessingStageAndStillPasses) {
+  JeuTrappe jeu = Partie(45, 60);
+  jeu.NombreCoups = 17;
+  jeu.Message = "j'ai joué + 9 , à vous";
+  const ResultatCoup coup = jeu.CoupDuJoueur(2, 3);
+  EXPECT_EQ(coup.issue, IssueCoup::Passe);
+  EXPECT_TRUE(coup.tousLesChiffresJoues);
+  EXPECT_FALSE(coup.finDePartie);
+  EXPECT_EQ(jeu.NombreCoups, 18);
+  EXPECT_EQ(jeu.Etape, EtapePropositions);
+  EXPECT_EQ(jeu.Message, kTousJoues);
+  EXPECT_EQ(jeu.Joueur.ChiffreJoue[2], 1);
+}
+
+TEST(CoupDuJoueur, TheComputersSecretCountsForNothing) {
+  JeuTrappe jeu = Partie(45, 10);  // "+ 9" from 1 gives the computer's secret
+  jeu.Message = "j'ai joué - 1 , à vous";
+  const ResultatCoup coup = jeu.CoupDuJoueur(9, 1);
+  EXPECT_EQ(coup.issue, IssueCoup::Passe);
+  EXPECT_FALSE(coup.finDePartie);
+  EXPECT_EQ(jeu.NombreCalcul, 10);
+  EXPECT_EQ(jeu.NombreCoups, 1);
+  EXPECT_EQ(jeu.Etape, EtapeJeu);
+  EXPECT_EQ(jeu.Joueur.Score + jeu.Programme.Score, 0);
+  EXPECT_EQ(jeu.Message, "j'ai joué - 1 , à vous");  // the computer's reply writes it
+}
+
+TEST(CoupDuJoueur, StoresItsResultAtTheHistoryIndexAndKeepsNothingPastTheTenth) {
+  JeuTrappe jeu = Partie(98, 99);
+  jeu.CoupDuJoueur(4, 1);  // before any start of the turn: entry 0
+  EXPECT_EQ(jeu.Historique[0], 5);
+  jeu.TourDuJoueur();
+  jeu.CoupDuJoueur(3, 3);
+  EXPECT_EQ(jeu.Historique[1], 15);
+
+  jeu.RangHistorique = 10;
+  const auto historique = jeu.Historique;
+  const ResultatCoup coup = jeu.CoupDuJoueur(2, 2);
+  EXPECT_EQ(coup.issue, IssueCoup::Passe);
+  EXPECT_EQ(jeu.NombreCalcul, 13);
+  EXPECT_EQ(jeu.NombreCoups, 3);
+  EXPECT_EQ(jeu.Historique, historique);
+}
+
+TEST(CoupDuJoueur, RefusesAPlayedDigitAndValuesOutOfRangeWithoutChangingAnything) {
+  JeuTrappe jeu = Partie(45, 60);
+  jeu.CoupDuJoueur(7, 1);
+  const JeuTrappe avant = jeu;
+  const int refuses[][2] = {{7, 2}, {0, 1}, {10, 1}, {-1, 1}, {3, 0}, {3, 5}};
+  for (const auto& coup : refuses) {
+    EXPECT_EQ(jeu.CoupDuJoueur(coup[0], coup[1]).issue, IssueCoup::Refuse)
+        << coup[0] << " op " << coup[1];
+    EXPECT_EQ(jeu, avant);
+  }
+}
+
+TEST(ChercherCoup, ClosestMoveLaterOnTiesStoppingAtTheFirstExactHit) {
+  struct Cas {
+    std::int64_t nombre;
+    int secret;
+    std::vector<int> libres;
+    CoupChoisi attendu;
+  };
+  const std::vector<int> tous = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  const Cas cas[] = {
+      {1, 50, tous, {9, 1, 10}},
+      {10, 15, {4, 6}, {6, 1, 16}},  // 14 and 16 both at 1: the higher digit
+      {-4, 20, {2}, {2, 4, -2}},     // "+" and "/" both give -2: the later operation
+      {6, 12, tous, {2, 3, 12}},     // not "+ 6", also exact but looked at later
+      {90, 50, tous, {2, 4, 45}},
+      {-7, 30, {2}, {2, 4, -4}},  // rounded down, closer than "+ 2" (-5)
+      {41, 50, tous, {9, 1, 50}},
+      {403200, 50, tous, {9, 4, 44800}},
+      // Every distance here is beyond a billion: the first candidate still passes.
+      {1000000000000000, 50, {1}, {1, 2, 999999999999999}},
+  };
+  for (const Cas& c : cas) {
+    JeuTrappe jeu = Partie(20, c.secret);
+    jeu.NombreCalcul = c.nombre;
+    SeulsLibres(jeu.Programme, c.libres);
+    const std::optional<CoupChoisi> coup = jeu.ChercherCoup();
+    ASSERT_TRUE(coup.has_value()) << c.nombre;
+    EXPECT_EQ(coup->chiffre, c.attendu.chiffre) << c.nombre << " vers " << c.secret;
+    EXPECT_EQ(coup->operation, c.attendu.operation) << c.nombre << " vers " << c.secret;
+    EXPECT_EQ(coup->resultat, c.attendu.resultat) << c.nombre << " vers " << c.secret;
+  }
+  JeuTrappe jeu = Partie(20, 50);
+  SeulsLibres(jeu.Programme, {});
+  EXPECT_FALSE(jeu.ChercherCoup().has_value());
+}
+
+TEST(CoupDuProgramme, PlaysAndReportsTheMove) {
+  JeuTrappe jeu = Partie(45, 50);
+  const Changements changements = jeu.CoupDuProgramme();
+  EXPECT_EQ(jeu.Message, "j'ai joué + 9 , à vous");
+  EXPECT_EQ(jeu.NombreCalcul, 10);
+  EXPECT_EQ(jeu.Programme.ChiffreJoue[9], 1);
+  EXPECT_EQ(jeu.NombreCoups, 1);
+  EXPECT_EQ(jeu.Etape, EtapeJeu);
+  EXPECT_FALSE(changements.tousLesChiffresJoues || changements.finDePartie);
+}
+
+TEST(CoupDuProgramme, ReachingItsSecretScoresFiveEvenOnTheEighteenthMove) {
+  for (const int coups : {3, 17}) {
+    JeuTrappe jeu = Partie(20, 45);
+    jeu.NombreCalcul = 9;
+    jeu.NombreCoups = coups;
+    jeu.Joueur.Score = 2;
+    const Changements changements = jeu.CoupDuProgramme();
+    EXPECT_EQ(jeu.Message,
+              "j'ai joué * 5   Je marque 5 points, mon nombre secret était = 45, à vous");
+    EXPECT_EQ(jeu.Programme.Score, 5);
+    EXPECT_EQ(jeu.Joueur.Score, 2);
+    EXPECT_EQ(jeu.Etape, EtapeFinie);
+    EXPECT_EQ(jeu.NombreCoups, coups + 1);
+    EXPECT_TRUE(changements.finDePartie);
+    EXPECT_FALSE(changements.tousLesChiffresJoues);
+  }
+}
+
+TEST(CoupDuProgramme, ThePlayersSecretCountsForNothing) {
+  JeuTrappe jeu = Partie(45, 50);
+  jeu.NombreCalcul = 90;  // "/ 2" gives 45
+  jeu.CoupDuProgramme();
+  EXPECT_EQ(jeu.NombreCalcul, 45);
+  EXPECT_EQ(jeu.Joueur.Score, 0);
+  EXPECT_EQ(jeu.Etape, EtapeJeu);
+}
+
+TEST(CoupDuProgramme, FromTheEighteenthMoveOnItOnlyCallsForProposals) {
+  JeuTrappe jeu = Partie(45, 50);
+  jeu.NombreCoups = 17;
+  SeulsLibres(jeu.Programme, {1});
+  Changements changements = jeu.CoupDuProgramme();  // its move is not reported
+  EXPECT_EQ(jeu.NombreCalcul, 2);
+  EXPECT_EQ(jeu.NombreCoups, 18);
+  EXPECT_EQ(jeu.Etape, EtapePropositions);
+  EXPECT_EQ(jeu.Message, kTousJoues + ", à vous");
+  EXPECT_TRUE(changements.tousLesChiffresJoues);
+
+  // After the proposals were judged, asking again reopens them and plays nothing.
+  jeu.Etape = EtapeFinie;
+  jeu.Message.clear();
+  const JeuTrappe avant = jeu;
+  changements = jeu.CoupDuProgramme();
+  EXPECT_EQ(jeu.Etape, EtapePropositions);
+  EXPECT_EQ(jeu.Message, kTousJoues + ", à vous");
+  EXPECT_EQ(jeu.NombreCalcul, avant.NombreCalcul);
+  EXPECT_EQ(jeu.NombreCoups, 18);
+  EXPECT_TRUE(changements.tousLesChiffresJoues);
+}
+
+TEST(CoupDuProgramme, WithNoDigitLeftItPlaysNothingAndSaysSo) {
+  JeuTrappe jeu = Partie(45, 50);
+  SeulsLibres(jeu.Programme, {});
+  jeu.NombreCoups = 9;
+  jeu.NombreCalcul = 33;
+  JeuTrappe attendu = jeu;
+  const Changements changements = jeu.CoupDuProgramme();
+  EXPECT_EQ(jeu.Message, "Je n'ai plus de chiffre disponible, à vous");
+  attendu.Message = jeu.Message;
+  EXPECT_EQ(jeu, attendu);
+  EXPECT_FALSE(changements.tousLesChiffresJoues || changements.finDePartie);
+}
+
+// A game where the proposal of the computer is p: the history sums to 9 p.
+JeuTrappe Propositions(int secretJoueur, int secretProgramme, std::int64_t p) {
+  JeuTrappe jeu = Partie(secretJoueur, secretProgramme);
+  jeu.Historique = {};
+  jeu.Historique[4] = 9 * p;
+  jeu.NombreCoups = 18;
+  jeu.TousLesChiffresJoues();
+  return jeu;
+}
+
+TEST(JugerPropositions, TheWorkedExample) {
+  JeuTrappe jeu = Partie(47, 55);
+  jeu.Historique = {0, 30, 45, 60, 52, 48, 50, 49, 51, 47};
+  jeu.Etape = EtapePropositions;
+  const Changements changements = jeu.JugerPropositions("52");
+  EXPECT_EQ(jeu.Message,
+            "Moi je vous propose : 48, Mon nombre secret était : 55, Je marque 1 point");
+  EXPECT_EQ(jeu.Programme.Score, 1);
+  EXPECT_EQ(jeu.Joueur.Score, 0);
+  EXPECT_EQ(jeu.Etape, EtapeFinie);
+  EXPECT_TRUE(changements.finDePartie);
+}
+
+TEST(JugerPropositions, VerdictsInTheirOrder) {
+  struct Cas {
+    const char* texte;
+    int secretProgramme;
+    std::int64_t proposition;
+    int secretJoueur;
+    const char* verdict;
+    int pointsJoueur, pointsProgramme;
+  };
+  const Cas cas[] = {
+      {"55", 55, 41, 41, "Egalité", 0, 0},  // both exact
+      {"51", 55, 45, 41, "Egalité", 0, 0},  // 4 and 4
+      {"55", 55, 40, 41, "Vous marquez 3 points", 3, 0},
+      {"60", 55, 41, 41, "Je marque 3 points", 0, 3},
+      {"54", 55, 45, 41, "Vous marquez 1 point", 1, 0},
+      {"50", 55, 43, 41, "Je marque 1 point", 0, 1},
+      {" 55abc", 55, 40, 41, "Vous marquez 3 points", 3, 0},
+      {"abc", 20, 21, 41, "Egalité", 0, 0},  // counts as 0: 20 from 20
+      {"", 20, 21, 41, "Egalité", 0, 0},
+      {"54.5", 55, 42, 41, "Vous marquez 1 point", 1, 0},  // never exact; 0.5 beats 1
+      {"54,5", 55, 42, 41, "Egalité", 0, 0},               // a comma ends the number: 54
+      {"1e999", 55, 80, 41, "Je marque 1 point", 0, 1},    // past the range of reals
+      {"-1e999", 55, 80, 41, "Je marque 1 point", 0, 1},
+  };
+  for (const Cas& c : cas) {
+    JeuTrappe jeu = Propositions(c.secretJoueur, c.secretProgramme, c.proposition);
+    jeu.Joueur.Score = 10;
+    jeu.Programme.Score = 20;
+    jeu.JugerPropositions(c.texte);
+    EXPECT_EQ(jeu.Message, "Moi je vous propose : " + std::to_string(c.proposition) +
+                               ", Mon nombre secret était : " + std::to_string(c.secretProgramme) +
+                               ", " + c.verdict)
+        << "\"" << c.texte << "\"";
+    EXPECT_EQ(jeu.Joueur.Score, 10 + c.pointsJoueur) << "\"" << c.texte << "\"";
+    EXPECT_EQ(jeu.Programme.Score, 20 + c.pointsProgramme) << "\"" << c.texte << "\"";
+    EXPECT_EQ(jeu.Etape, EtapeFinie);
+  }
+}
+
+TEST(JugerPropositions, TheAverageRoundsDown) {
+  JeuTrappe jeu = Propositions(41, 55, 0);
+  jeu.Historique[0] = -10;
+  jeu.JugerPropositions("0");
+  EXPECT_EQ(jeu.Message.substr(0, 25), "Moi je vous propose : -2,");
+}
+
+TEST(Partie, ResultsPast32767StayExactToTheProposal) {
+  // The computer has played its nine digits first and the number is back at 1.
+  JeuTrappe jeu = Partie(21, 50);
+  SeulsLibres(jeu.Programme, {});
+  jeu.NombreCoups = 9;
+  const int coups[][2] = {{9, 1}, {8, 3}, {7, 3}, {6, 3}, {5, 3}, {4, 3}, {3, 3}, {2, 3}, {1, 4}};
+  for (const auto& coup : coups) {
+    jeu.TourDuJoueur();
+    ASSERT_EQ(jeu.CoupDuJoueur(coup[0], coup[1]).issue, IssueCoup::Passe);
+    jeu.CoupDuProgramme();
+  }
+  EXPECT_EQ(jeu.NombreCalcul, 403200);
+  EXPECT_EQ(jeu.Historique, (std::array<std::int64_t, 10>{0, 10, 80, 560, 3360, 16800, 67200,
+                                                          201600, 403200, 403200}));
+  EXPECT_EQ(jeu.Etape, EtapePropositions);
+  EXPECT_EQ(jeu.Message, kTousJoues + ", à vous");
+  jeu.JugerPropositions("50");
+  // 1096010 / 9, rounded down.
+  EXPECT_EQ(jeu.Message,
+            "Moi je vous propose : 121778, Mon nombre secret était : 50, Vous marquez 3 points");
+}
+
+}  // namespace
