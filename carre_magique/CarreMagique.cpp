@@ -1,0 +1,302 @@
+#include "CarreMagique.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "Calculs.h"
+#include "Echec.h"
+#include "Nombres.h"
+
+namespace {
+
+constexpr int kElements = 17;
+const char* const kDepartInvalide = "Chiffre de Départ invalide";
+
+bool EstBlanc(char c) {
+  return c == ' ' || c == '\t';
+}
+bool EstChiffre(char c) {
+  return c >= '0' && c <= '9';
+}
+
+std::string SansBlancs(const std::string& t) {
+  std::size_t debut = 0, fin = t.size();
+  while (debut < fin && EstBlanc(t[debut])) ++debut;
+  while (fin > debut && EstBlanc(t[fin - 1])) --fin;
+  return t.substr(debut, fin - debut);
+}
+
+// One line of the file: items separated by commas, a comma inside double
+// quotes being part of its item. A blank line gives no item, nor does a comma
+// that ends the line; two commas with nothing between give an empty item.
+void LireLigne(const std::string& ligne, std::vector<std::string>& elements) {
+  if (SansBlancs(ligne).empty()) return;
+  std::vector<std::string> morceaux(1);
+  bool entreGuillemets = false;
+  for (char c : ligne) {
+    if (c == '"') entreGuillemets = !entreGuillemets;
+    if (c == ',' && !entreGuillemets)
+      morceaux.emplace_back();
+    else
+      morceaux.back() += c;
+  }
+  if (morceaux.size() > 1 && SansBlancs(morceaux.back()).empty()) morceaux.pop_back();
+  for (const std::string& morceau : morceaux) {
+    std::string element = SansBlancs(morceau);
+    if (element.size() >= 2 && element.front() == '"' && element.back() == '"')
+      element = element.substr(1, element.size() - 2);
+    elements.push_back(element);
+  }
+}
+
+std::vector<std::string> Elements(const std::string& contenu) {
+  std::vector<std::string> elements;
+  std::istringstream lignes(contenu);
+  std::string ligne;
+  // Line ends may be LF, CR LF or a lone CR.
+  while (elements.size() < kElements && std::getline(lignes, ligne)) {
+    std::size_t debut = 0;
+    for (std::size_t cr; (cr = ligne.find('\r', debut)) != std::string::npos; debut = cr + 1)
+      LireLigne(ligne.substr(debut, cr - debut), elements);
+    LireLigne(ligne.substr(debut), elements);
+  }
+  if (elements.size() > kElements) elements.resize(kElements);
+  return elements;
+}
+
+// A file item is a number when the whole of it is one, written with "." as
+// the file's decimal point whatever the user's format.
+std::optional<double> NombreDuFichier(const std::string& t) {
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  std::size_t chiffres = 0;
+  for (; i < t.size() && EstChiffre(t[i]); ++i) ++chiffres;
+  if (i < t.size() && t[i] == '.')
+    for (++i; i < t.size() && EstChiffre(t[i]); ++i) ++chiffres;
+  if (chiffres == 0) return std::nullopt;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    const std::size_t exposant = i;
+    while (i < t.size() && EstChiffre(t[i])) ++i;
+    if (i == exposant) return std::nullopt;
+  }
+  if (i != t.size()) return std::nullopt;
+  try {
+    return ValeurTexte(t);
+  } catch (const Echec&) {  // beyond the range of a double: kept as text
+    return std::nullopt;
+  }
+}
+
+std::string Lire(const std::string& chemin) {
+  std::error_code erreur;
+  const std::filesystem::file_status etat = std::filesystem::status(chemin, erreur);
+  if (!std::filesystem::exists(etat))
+    throw ErreurParametres("Le fichier « " + chemin + " » est introuvable.");
+  std::ifstream fichier(chemin, std::ios::binary);
+  std::ostringstream contenu;
+  if (std::filesystem::is_directory(etat) || !fichier || !(contenu << fichier.rdbuf()) ||
+      fichier.bad())
+    throw ErreurParametres("Le fichier « " + chemin + " » ne peut pas être lu.");
+  return contenu.str();
+}
+
+std::string TropCourt(const std::string& chemin, std::size_t n) {
+  const std::string combien = n == 0   ? "ne contient aucun élément"
+                              : n == 1 ? "ne contient qu'un élément"
+                                       : "ne contient que " + std::to_string(n) + " éléments";
+  return "Le fichier « " + chemin + " » " + combien + " ; il en faut dix-sept.";
+}
+
+// Character p (from 1) of a UTF-8 text, empty beyond its end.
+std::string Caractere(const std::string& t, int p) {
+  std::size_t i = 0;
+  for (int n = 1; i < t.size(); ++n) {
+    std::size_t fin = i + 1;
+    while (fin < t.size() && (static_cast<unsigned char>(t[fin]) & 0xC0) == 0x80) ++fin;
+    if (n == p) return t.substr(i, fin - i);
+    i = fin;
+  }
+  return "";
+}
+
+// `n` changed by operation j (1 to 4, "+-*/") with digit d.
+double Calcul(double n, int j, int d) {
+  switch (j) {
+    case 1:
+      return n + d;
+    case 2:
+      return n - d;
+    case 3:
+      return n * d;
+    default:
+      return n / d;
+  }
+}
+
+bool Divisible(double n, int d) {
+  return PartieEntiere(n / d) == n / d;
+}
+
+// The computer's restrictions: it never subtracts a digit as large as the
+// number, divides only when it comes out whole, and never leaves the range of
+// a double.
+bool Autorise(double n, int j, int d) {
+  if (j == 2 && d >= n) return false;
+  if (j == 4 && !Divisible(n, d)) return false;
+  return std::isfinite(Calcul(n, j, d));
+}
+
+int Tirage(int combien) {
+  return static_cast<int>(PartieEntiere(static_cast<double>(TirageUniforme()) * combien));
+}
+
+}  // namespace
+
+void CarreMagique::NouvellePartie(const std::string& repertoire) {
+  const std::string chemin = repertoire + "KOVAR.PRM";
+  const std::vector<std::string> elements = Elements(Lire(chemin));
+  if (elements.size() < kElements) throw ErreurParametres(TropCourt(chemin, elements.size()));
+
+  for (int i = 1; i <= 5; ++i) {
+    Grille(1, i) = Grille(5, i) = ".";
+    if (i >= 2 && i <= 4) Grille(i, 1) = Grille(i, 5) = ".";
+  }
+  Scores(1) = Scores(2) = 0;
+  auto element = elements.begin();
+  for (int ligne = 2; ligne <= 4; ++ligne)
+    for (int colonne = 2; colonne <= 4; ++colonne, ++element) {
+      const std::optional<double> nombre = NombreDuFichier(*element);
+      Grille(ligne, colonne) = nombre ? Valeur(*nombre) : Valeur(*element);
+    }
+  for (int k = 1; k <= 8; ++k, ++element) Lignes(k) = *element;
+  Nombre = 0;
+  LignesPrises = 0;
+  Etat = -1;
+}
+
+void CarreMagique::ChoisirOperation(int indice) {
+  Operation = std::string(1, kSignes[indice]);
+  IndiceOperation = indice;
+}
+
+void CarreMagique::ChoisirChiffre(int indice) {
+  Chiffre = indice + 1;
+}
+
+int CarreMagique::ComparerLignes() {
+  if (TexteNombre(Nombre).size() != 4) return 0;
+  // A number with a fraction has no three digits to match, however short its
+  // text; reading it back would also depend on the user's decimal separator.
+  if (PartieEntiere(Nombre) != Nombre) return 0;
+  for (int k = 1; k <= 8; ++k) {
+    if (Lignes(k) == kPrise) continue;
+    std::array<std::string, 3> c = {Caractere(Lignes(k), 1), Caractere(Lignes(k), 2),
+                                    Caractere(Lignes(k), 3)};
+    Nombre = ValeurStricte(TexteNombre(Nombre).substr(1, 3));  // drops a minus sign
+    const std::string chiffres = TexteCourt(Nombre);
+    int trouves = 0;
+    for (int p = 1; p <= 3; ++p) {
+      const std::string x = Caractere(chiffres, p);
+      for (std::string& slot : c) {
+        if (slot != x) continue;
+        if (++trouves == 3) return k;
+        slot = ".";  // each character of the line counts once
+        break;
+      }
+    }
+  }
+  return 0;
+}
+
+CoupJoueur CarreMagique::JouerCoup() {
+  if (Chiffre <= 0) return {};
+  double nouveau = Nombre;
+  const std::size_t j =
+      Operation.empty() ? std::string::npos : std::string(kSignes).find(Operation);
+  if (j != std::string::npos) {
+    if (j == 3 && !Divisible(Nombre, Chiffre))
+      return {.issue = CoupJoueur::Issue::Refuse, .message = "non divisible"};
+    nouveau = Calcul(Nombre, static_cast<int>(j) + 1, Chiffre);
+    // Repeated products would leave the range of a double: refused like a
+    // division that does not come out whole.
+    if (!std::isfinite(nouveau))
+      return {.issue = CoupJoueur::Issue::Refuse, .message = "nombre trop grand"};
+  }
+  Nombre = nouveau;
+  JoueurCourant = 1;
+  const int chiffre = Chiffre;
+  Chiffre = 0;
+  return {.issue = CoupJoueur::Issue::Joue, .chiffre = chiffre, .fin = TerminerCoup()};
+}
+
+Depart CarreMagique::ValiderDepart(const std::string& texte) {
+  double valeur = 0;
+  try {
+    valeur = ValeurTexte(texte);
+  } catch (const Echec&) {  // beyond the range of a double
+    return {.message = kDepartInvalide};
+  }
+  Nombre = valeur;
+  if (ComparerLignes() != 0) return {.message = kDepartInvalide};
+  Etat = 0;
+  return {.accepte = true};
+}
+
+FinDeCoup CarreMagique::TerminerCoup() {
+  FinDeCoup fin{.texteNombre = TexteCourt(Nombre)};
+  if (const int k = ComparerLignes(); k != 0) {
+    Lignes(k) = kPrise;
+    Scores(JoueurCourant) += 1;
+    fin.ligne = k;
+    fin.camp = JoueurCourant;
+    ++LignesPrises;
+  }
+  if (LignesPrises >= 8) {
+    fin.resultat = Scores(1) > Scores(2)   ? "Vous gagnez"
+                   : Scores(1) < Scores(2) ? "Je gagne"
+                                           : "** égalité **";
+  }
+  return fin;
+}
+
+bool CarreMagique::TirerDepart() {
+  Nombre = Tirage(900) + 100;
+  if (ComparerLignes() != 0) return false;
+  Etat = 0;
+  return true;
+}
+
+CoupMachine CarreMagique::CoupOrdinateur() {
+  int operation = 0, chiffre = 0;
+  for (int j = 1; j <= 4 && operation == 0; ++j)
+    for (int d = 1; d <= 9; ++d) {
+      if (!Autorise(Nombre, j, d)) continue;
+      const double garde = Nombre;
+      Nombre = Calcul(Nombre, j, d);
+      if (TexteNombre(Nombre).size() == 4 && ComparerLignes() != 0) {
+        JoueurCourant = 2;
+        operation = j;
+        chiffre = d;
+        break;
+      }
+      Nombre = garde;
+    }
+  if (operation == 0) {
+    // Nothing takes a line: a random move. "+" is always allowed, so the
+    // draws end.
+    do {
+      chiffre = Tirage(9) + 1;
+      operation = Tirage(4) + 1;
+    } while (!Autorise(Nombre, operation, chiffre));
+    Nombre = Calcul(Nombre, operation, chiffre);
+  }
+  const std::string message =
+      "J'ai joué " + std::string(1, kSignes[operation - 1]) + TexteNombre(chiffre);
+  return {.message = message, .fin = TerminerCoup()};
+}

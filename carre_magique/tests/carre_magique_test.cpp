@@ -1,0 +1,539 @@
+#include "CarreMagique.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "Calculs.h"
+#include "DossierEssai.h"
+#include "Nombres.h"
+
+namespace {
+
+using Issue = CoupJoueur::Issue;
+
+std::vector<std::string> Textes(const CarreMagique& jeu) {
+  std::vector<std::string> textes;
+  for (int ligne = 1; ligne <= 5; ++ligne)
+    for (int colonne = 1; colonne <= 5; ++colonne)
+      textes.push_back(TexteCourt(jeu.Grille(ligne, colonne)));
+  return textes;
+}
+
+std::vector<std::string> Lignes(const CarreMagique& jeu) {
+  return {jeu.Lignes.valeurs.begin(), jeu.Lignes.valeurs.end()};
+}
+
+// A game of the usual square just opened.
+class Partie : public ::testing::Test {
+ protected:
+  Partie() {
+    dossier.Ecrire(kCarre);
+    jeu.NouvellePartie(dossier.repertoire());
+  }
+  // Only these lines are left to take; the others are taken.
+  void Restent(std::vector<std::pair<int, std::string>> lignes) {
+    for (int k = 1; k <= 8; ++k) jeu.Lignes(k) = CarreMagique::kPrise;
+    for (auto& [k, texte] : lignes) jeu.Lignes(k) = texte;
+  }
+  void Choisir(char signe, int chiffre) {
+    jeu.ChoisirOperation(static_cast<int>(std::string("+-*/").find(signe)));
+    jeu.ChoisirChiffre(chiffre - 1);
+  }
+
+  DossierEssai dossier;
+  CarreMagique jeu;
+};
+
+// --- The parameter file ------------------------------------------------------
+
+TEST(Parametres, ItemsInAnyMixOfCommasLineBreaksBlanksAndQuotes) {
+  DossierEssai dossier;
+  dossier.Ecrire(
+      "  07 , \"1\",6\r\n"
+      "\n"
+      "3,\"a,b\"   ,\r"
+      "  7  \n"
+      "4,9,2,\"816\",\" 357 \",\r\n"
+      ",x,834,159\n"
+      "672,852,654,999,\"encore\n");
+  CarreMagique jeu;
+  jeu.NouvellePartie(dossier.repertoire());
+  const std::vector<std::string> attendu = {
+      ".", ".", ".",   ".", ".",  //
+      ".", "7", "1",   "6", ".",  // 07 read as a number, quotes dropped
+      ".", "3", "a,b", "7", ".",  // a comma inside quotes belongs to its item
+      ".", "4", "9",   "2", ".",  //
+      ".", ".", ".",   ".", "."};
+  EXPECT_EQ(Textes(jeu), attendu);
+  EXPECT_TRUE(jeu.Grille(2, 2).estNombre());
+  EXPECT_TRUE(jeu.Grille(3, 3).estTexte());
+  // A comma that ends a line adds nothing; one that begins a line gives an
+  // empty item; blanks inside quotes stay; the eighteenth item is not read.
+  EXPECT_EQ(Lignes(jeu),
+            (std::vector<std::string>{"816", " 357 ", "", "x", "834", "159", "672", "852"}));
+  EXPECT_EQ(jeu.Scores(1), 0);
+  EXPECT_EQ(jeu.Scores(2), 0);
+  EXPECT_EQ(jeu.LignesPrises, 0);
+  EXPECT_EQ(jeu.Nombre, 0);
+  EXPECT_EQ(jeu.Etat, -1);
+}
+
+TEST(Parametres, LineItemsStayTextsAndOtherItemsShowUnchanged) {
+  DossierEssai dossier;
+  dossier.Ecrire("-1.50,1e999,+2,x1,1.,.5,3e1,1 2,\"\"\n007,08,09,10,11,12,13,14\n");
+  CarreMagique jeu;
+  jeu.NouvellePartie(dossier.repertoire());
+  // Square items that read as numbers are shown as numbers; "." is the
+  // decimal point of the file.
+  EXPECT_EQ(TexteCourt(jeu.Grille(2, 2)), "-1.5");
+  EXPECT_EQ(TexteCourt(jeu.Grille(2, 3)), "1e999");  // past a double: kept as written
+  EXPECT_EQ(TexteCourt(jeu.Grille(2, 4)), "2");
+  EXPECT_EQ(TexteCourt(jeu.Grille(3, 2)), "x1");
+  EXPECT_EQ(TexteCourt(jeu.Grille(3, 3)), "1");
+  EXPECT_EQ(TexteCourt(jeu.Grille(3, 4)), "0.5");
+  EXPECT_EQ(TexteCourt(jeu.Grille(4, 2)), "30");
+  EXPECT_EQ(TexteCourt(jeu.Grille(4, 3)), "1 2");
+  EXPECT_EQ(TexteCourt(jeu.Grille(4, 4)), "");
+  EXPECT_EQ(jeu.Lignes(1), "007");
+  EXPECT_EQ(jeu.Lignes(8), "14");
+}
+
+TEST(Parametres, AFileThatCannotGiveSeventeenItemsLeavesTheGameAsItWas) {
+  struct Cas {
+    const char* nom;
+    std::function<void(const DossierEssai&)> preparer;
+    std::string fin;
+  };
+  const std::vector<Cas> cas = {
+      {"absent", [](const DossierEssai&) {}, "» est introuvable."},
+      {"dossier", [](const DossierEssai& d) { std::filesystem::create_directory(d.fichier()); },
+       "» ne peut pas être lu."},
+      {"vide", [](const DossierEssai& d) { d.Ecrire(" \n\n"); },
+       "» ne contient aucun élément ; il en faut dix-sept."},
+      {"un", [](const DossierEssai& d) { d.Ecrire("8"); },
+       "» ne contient qu'un élément ; il en faut dix-sept."},
+      {"seize",
+       [](const DossierEssai& d) { d.Ecrire("8,1,6,3,5,7,4,9,2,816,357,492,834,159,672,852"); },
+       "» ne contient que 16 éléments ; il en faut dix-sept."},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    DossierEssai bon, mauvais;
+    bon.Ecrire(kCarre);
+    c.preparer(mauvais);
+    CarreMagique jeu;
+    jeu.NouvellePartie(bon.repertoire());
+    jeu.Nombre = 159;
+    jeu.Etat = 0;
+    jeu.TerminerCoup();
+    const std::vector<std::string> grille = Textes(jeu), lignes = Lignes(jeu);
+    try {
+      jeu.NouvellePartie(mauvais.repertoire());
+      ADD_FAILURE() << "no failure";
+    } catch (const ErreurParametres& erreur) {
+      EXPECT_EQ(std::string(erreur.what()), "Le fichier « " + mauvais.fichier() + " " + c.fin);
+    }
+    EXPECT_EQ(Textes(jeu), grille);
+    EXPECT_EQ(Lignes(jeu), lignes);
+    EXPECT_EQ(jeu.LignesPrises, 1);
+    EXPECT_EQ(jeu.Scores(1), 1);
+    EXPECT_EQ(jeu.Nombre, 159);
+    EXPECT_EQ(jeu.Etat, 0);
+  }
+}
+
+TEST(Parametres, TheFileBesideTheProgramIsAMagicSquareWithItsLines) {
+  CarreMagique jeu;
+  jeu.NouvellePartie(DOSSIER_PROGRAMME);
+  auto chiffre = [&](int cellule) {
+    return static_cast<int>(jeu.Grille(cellule / 5 + 1, cellule % 5 + 1).enDouble());
+  };
+  const int lignes[8][3] = {{6, 7, 8},   {11, 12, 13}, {16, 17, 18}, {6, 11, 16},
+                            {7, 12, 17}, {8, 13, 18},  {6, 12, 18},  {8, 12, 16}};
+  std::vector<int> chiffres;
+  for (int cellule : {6, 7, 8, 11, 12, 13, 16, 17, 18}) chiffres.push_back(chiffre(cellule));
+  std::sort(chiffres.begin(), chiffres.end());
+  EXPECT_EQ(chiffres, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  for (int k = 1; k <= 8; ++k) {
+    std::string cellules;
+    int somme = 0;
+    for (int cellule : lignes[k - 1]) {
+      cellules += std::to_string(chiffre(cellule));
+      somme += chiffre(cellule);
+    }
+    std::string texte = jeu.Lignes(k);
+    std::sort(cellules.begin(), cellules.end());
+    std::sort(texte.begin(), texte.end());
+    EXPECT_EQ(somme, 15) << k;
+    EXPECT_EQ(texte, cellules) << k;
+  }
+}
+
+TEST_F(Partie, ANewGameResetsTheBoardButKeepsTheChoicesAndTheSideToCredit) {
+  Choisir('*', 7);
+  jeu.JouerCoup();  // 0 * 7
+  jeu.Nombre = 159;
+  jeu.Etat = 0;
+  jeu.TerminerCoup();
+  Choisir('/', 4);
+  jeu.NouvellePartie(dossier.repertoire());
+  EXPECT_EQ(Lignes(jeu),
+            (std::vector<std::string>{"816", "357", "492", "834", "159", "672", "852", "654"}));
+  EXPECT_EQ(jeu.Scores(1) + jeu.Scores(2) + jeu.LignesPrises, 0);
+  EXPECT_EQ(jeu.Nombre, 0);
+  EXPECT_EQ(jeu.Etat, -1);
+  EXPECT_EQ(jeu.Operation, "/");
+  EXPECT_EQ(jeu.IndiceOperation, 3);
+  EXPECT_EQ(jeu.Chiffre, 4);
+  EXPECT_EQ(jeu.JoueurCourant, 1);
+}
+
+// --- Line matching -------------------------------------------------------------
+
+TEST_F(Partie, ANumberTakesTheLowestLineMadeOfItsThreeDigits) {
+  struct Cas {
+    std::vector<std::pair<int, std::string>> lignes;
+    double nombre;
+    int ligne;
+    double apres;
+  };
+  const std::vector<Cas> cas = {
+      {{{2, "357"}}, 537, 2, 537},
+      {{{2, "357"}}, 735, 2, 735},
+      {{{2, "357"}}, 553, 0, 553},
+      {{{4, "121"}}, 112, 4, 112},
+      {{{4, "121"}}, 211, 4, 211},
+      {{{4, "121"}}, 111, 0, 111},  // each character of the line counts once
+      {{{4, "121"}}, 122, 0, 122},
+      {{{1, "123"}, {5, "321"}}, 213, 1, 213},
+      {{{3, "12"}}, 120, 0, 120},    // too short to be taken
+      {{{3, "2319"}}, 123, 3, 123},  // only the first three characters count
+      {{{6, "816"}}, -618, 6, 618},  // compared without its sign, and keeps it lost
+      {{{6, "357"}}, -618, 0, 618},
+      {{}, -618, 0, -618},  // no line left: nothing is compared
+      {{{1, "234"}}, 1234, 0, 1234},
+      {{{1, "45"}, {2, "045"}}, 45, 0, 45},
+      {{{1, "1.5"}, {2, "15."}}, 1.5, 0, 1.5},  // a fraction is never three digits
+      {{{1, "1.5"}, {2, "15."}}, -1.5, 0, -1.5},
+      {{{1, "5.2"}, {2, ".25"}}, 0.25, 0, 0.25},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nombre);
+    Restent(c.lignes);
+    jeu.Nombre = c.nombre;
+    EXPECT_EQ(jeu.ComparerLignes(), c.ligne);
+    EXPECT_EQ(jeu.Nombre, c.apres);
+  }
+}
+
+TEST_F(Partie, FractionsMatchNothingUnderEitherDecimalSeparator) {
+  for (const char* separateur : {",", "."}) {
+    SCOPED_TRACE(separateur);
+    DefinirFormatUtilisateur({separateur, separateur[0] == ',' ? " " : ","});
+    Restent({{1, "852"}, {2, "159"}});
+    for (double nombre : {2.5, -2.5, 1.5, -1.5}) {
+      jeu.Nombre = nombre;
+      EXPECT_EQ(jeu.ComparerLignes(), 0) << nombre;
+      EXPECT_EQ(jeu.Nombre, nombre);
+    }
+  }
+  DefinirFormatUtilisateur({});
+}
+
+TEST_F(Partie, ATakenLineIsNeverTakenAgain) {
+  jeu.JoueurCourant = 1;
+  jeu.Nombre = 618;
+  const FinDeCoup premier = jeu.TerminerCoup();
+  EXPECT_EQ(premier.ligne, 1);
+  EXPECT_EQ(premier.camp, 1);
+  EXPECT_EQ(jeu.Lignes(1), "...");
+  for (double nombre : {618.0, 861.0, 168.0}) {
+    jeu.Nombre = nombre;
+    EXPECT_EQ(jeu.TerminerCoup().ligne, 0);
+  }
+  EXPECT_EQ(jeu.LignesPrises, 1);
+  EXPECT_EQ(jeu.Scores(1), 1);
+}
+
+// --- The player's move ---------------------------------------------------------
+
+TEST_F(Partie, PlayerMovesApplyTheOperationOrAreRefused) {
+  struct Cas {
+    double avant;
+    char signe;
+    int chiffre;
+    Issue issue;
+    double apres;
+    std::string message;
+  };
+  const std::vector<Cas> cas = {
+      {125, '/', 5, Issue::Joue, 25, ""},
+      {125, '/', 3, Issue::Refuse, 125, "non divisible"},
+      {7, '-', 9, Issue::Joue, -2, ""},  // no lower limit for the player
+      {12, '+', 9, Issue::Joue, 21, ""},
+      {12, '*', 9, Issue::Joue, 108, ""},
+      {1e308, '*', 2, Issue::Refuse, 1e308, "nombre trop grand"},
+      {-1e308, '*', 9, Issue::Refuse, -1e308, "nombre trop grand"},
+      {1e308, '+', 9, Issue::Joue, 1e308, ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.avant) + c.signe + std::to_string(c.chiffre));
+    jeu.Nombre = c.avant;
+    jeu.JoueurCourant = 2;
+    Choisir(c.signe, c.chiffre);
+    const CoupJoueur coup = jeu.JouerCoup();
+    EXPECT_EQ(coup.issue, c.issue);
+    EXPECT_EQ(coup.message, c.message);
+    EXPECT_EQ(jeu.Nombre, c.apres);
+    if (c.issue == Issue::Refuse) {  // nothing moves: the same move can be corrected
+      EXPECT_EQ(jeu.Chiffre, c.chiffre);
+      EXPECT_EQ(jeu.JoueurCourant, 2);
+    } else {
+      EXPECT_EQ(coup.chiffre, c.chiffre);
+      EXPECT_EQ(jeu.Chiffre, 0);
+      EXPECT_EQ(jeu.JoueurCourant, 1);
+      EXPECT_EQ(coup.fin.texteNombre, TexteCourt(c.apres));
+      EXPECT_FALSE(coup.fin.partieFinie());  // the turn passes
+    }
+  }
+}
+
+TEST_F(Partie, NoDigitDoesNothingAndNoOperationLeavesTheNumber) {
+  jeu.Nombre = 40;
+  EXPECT_EQ(jeu.JouerCoup().issue, Issue::SansEffet);
+  EXPECT_EQ(jeu.Nombre, 40);
+
+  CarreMagique neuf;  // no operation chosen yet in the run
+  neuf.NouvellePartie(dossier.repertoire());
+  neuf.Nombre = 40;
+  neuf.JoueurCourant = 2;
+  neuf.ChoisirChiffre(4);
+  const CoupJoueur coup = neuf.JouerCoup();
+  EXPECT_EQ(coup.issue, Issue::Joue);
+  EXPECT_EQ(coup.fin.texteNombre, "40");
+  EXPECT_FALSE(coup.fin.partieFinie());
+  EXPECT_EQ(neuf.Chiffre, 0);
+  EXPECT_EQ(neuf.JoueurCourant, 1);
+}
+
+TEST_F(Partie, TheOperationStaysInForceAfterAMove) {
+  Choisir('*', 3);
+  jeu.Nombre = 2;
+  jeu.JouerCoup();
+  EXPECT_EQ(jeu.Nombre, 6);
+  jeu.ChoisirChiffre(6);  // only a digit
+  EXPECT_EQ(jeu.JouerCoup().issue, Issue::Joue);
+  EXPECT_EQ(jeu.Nombre, 42);
+  EXPECT_EQ(jeu.Operation, "*");
+  EXPECT_EQ(jeu.IndiceOperation, 2);
+}
+
+TEST_F(Partie, RepeatedProductsStopAtTheRangeOfADouble) {
+  AmorcerHasard(1);
+  Choisir('*', 9);
+  jeu.Nombre = 9;
+  int refus = 0;
+  for (int i = 0; i < 400; ++i) {
+    jeu.ChoisirChiffre(8);
+    const CoupJoueur coup = jeu.JouerCoup();
+    if (coup.issue == Issue::Refuse) ++refus;
+    ASSERT_TRUE(std::isfinite(jeu.Nombre));
+    jeu.CoupOrdinateur();  // multiplies too, never past the range
+    ASSERT_TRUE(std::isfinite(jeu.Nombre));
+  }
+  EXPECT_GT(refus, 0);
+  EXPECT_GT(jeu.Nombre, 1e300);
+}
+
+// --- The start number ----------------------------------------------------------
+
+TEST_F(Partie, TypedStartNumbers) {
+  struct Cas {
+    std::string texte;
+    bool accepte;
+    double nombre;
+  };
+  const std::vector<Cas> cas = {
+      {"abc", true, 0},     {"  12abc", true, 12},      {"537", false, 537}, {"-753", false, 753},
+      {"1234", true, 1234}, {"-100", true, 100},        {"1.5", true, 1.5},  {"-2.5", true, -2.5},
+      {"1e999", false, 77}, {"&HFFFFFFFFF", false, 77},
+  };
+  for (const char* separateur : {",", "."}) {
+    DefinirFormatUtilisateur({separateur, " "});
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(c.texte + " " + separateur);
+      jeu.NouvellePartie(dossier.repertoire());
+      jeu.Nombre = 77;
+      const Depart depart = jeu.ValiderDepart(c.texte);
+      EXPECT_EQ(depart.accepte, c.accepte);
+      EXPECT_EQ(depart.message, c.accepte ? "" : "Chiffre de Départ invalide");
+      EXPECT_EQ(jeu.Etat, c.accepte ? 0 : -1);
+      EXPECT_EQ(jeu.Nombre, c.nombre);
+    }
+  }
+  DefinirFormatUtilisateur({});
+}
+
+// --- The computer ---------------------------------------------------------------
+
+TEST_F(Partie, TheComputerPlaysTheFirstTakingMoveInSearchOrder) {
+  struct Cas {
+    std::vector<std::pair<int, std::string>> lignes;
+    double avant;
+    std::string message;
+    double apres;
+    int ligne;
+  };
+  const std::vector<Cas> cas = {
+      {{{3, "123"}}, 120, "J'ai joué + 3", 123, 3},
+      {{{2, "357"}, {5, "537"}}, 530, "J'ai joué + 7", 537, 2},  // the lowest line
+      {{{1, "612"}, {2, "102"}}, 306, "J'ai joué * 2", 612, 1},  // "*" before "/"
+      {{{7, "102"}}, 306, "J'ai joué / 3", 102, 7},
+      {{{4, "991"}}, 200, "J'ai joué - 1", 199, 4},
+      {{{8, "010"}}, -50, "J'ai joué * 2", 100, 8},  // -100 compared as 100
+      {{{8, "001"}}, 900, "J'ai joué / 9", 100, 8},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.message);
+    jeu.NouvellePartie(dossier.repertoire());
+    Restent(c.lignes);
+    jeu.LignesPrises = 8 - static_cast<int>(c.lignes.size());
+    jeu.JoueurCourant = 1;
+    jeu.Nombre = c.avant;
+    const CoupMachine coup = jeu.CoupOrdinateur();
+    EXPECT_EQ(coup.message, c.message);
+    EXPECT_EQ(jeu.Nombre, c.apres);
+    EXPECT_EQ(coup.fin.ligne, c.ligne);
+    EXPECT_EQ(coup.fin.camp, 2);
+    EXPECT_EQ(jeu.Lignes(c.ligne), "...");
+    EXPECT_EQ(jeu.Scores(2), 1);
+  }
+}
+
+TEST_F(Partie, WithNoTakingMoveTheComputerDrawsAnAllowedOne) {
+  // Draws for the digit, then the operation: r * 9 and r * 4 rounded down.
+  auto d = [](int chiffre) { return (chiffre - 0.5f) / 9; };
+  auto j = [](char signe) {
+    return (static_cast<float>(std::string("+-*/").find(signe)) + 0.5f) / 4;
+  };
+  struct Cas {
+    double avant;
+    std::vector<float> tirages;
+    std::string message;
+    double apres;
+  };
+  const std::vector<Cas> cas = {
+      {5, {d(7), j('*')}, "J'ai joué * 7", 35},
+      // From 3, "-" with 3 or more and "/" that is not whole are drawn again.
+      {3, {d(3), j('-'), d(9), j('-'), d(2), j('/'), d(2), j('-')}, "J'ai joué - 2", 1},
+      {0, {d(1), j('-'), d(5), j('/')}, "J'ai joué / 5", 0},
+      {-50, {d(1), j('-'), d(4), j('+')}, "J'ai joué + 4", -46},
+      // Past the range of a double is not allowed either.
+      {1e308, {d(2), j('*'), d(1), j('*')}, "J'ai joué * 1", 1e308},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.message);
+    jeu.NouvellePartie(dossier.repertoire());
+    jeu.Lignes(3) = CarreMagique::kPrise;
+    jeu.LignesPrises = 1;
+    jeu.Scores(1) = 1;
+    jeu.JoueurCourant = 1;
+    jeu.Nombre = c.avant;
+    ImposerTirages(c.tirages);
+    const CoupMachine coup = jeu.CoupOrdinateur();
+    const float suivant = 0.123f;
+    ImposerTirages({suivant});
+    EXPECT_EQ(TirageUniforme(), suivant);  // every imposed draw was used
+    EXPECT_EQ(coup.message, c.message);
+    EXPECT_EQ(jeu.Nombre, c.apres);
+    EXPECT_EQ(coup.fin.ligne, 0);
+    EXPECT_EQ(jeu.LignesPrises, 1);
+    EXPECT_EQ(jeu.Scores(1) * 10 + jeu.Scores(2), 10);
+    EXPECT_EQ(jeu.Lignes(3), "...");
+    EXPECT_EQ(jeu.JoueurCourant, 1);
+  }
+}
+
+TEST_F(Partie, ASeededComputerNeverMakesTheNumberZeroOrNegative) {
+  AmorcerHasard(2002);
+  for (double depart : {1.0, 2.0, 7.0, 1000.0, 5040.0}) {
+    jeu.NouvellePartie(dossier.repertoire());
+    jeu.Nombre = depart;
+    for (int i = 0; i < 300; ++i) {
+      const CoupMachine coup = jeu.CoupOrdinateur();
+      ASSERT_GT(jeu.Nombre, 0) << coup.message;
+      ASSERT_EQ(jeu.Nombre, PartieEntiere(jeu.Nombre)) << coup.message;
+      ASSERT_EQ(jeu.Scores(1) + jeu.Scores(2), jeu.LignesPrises);
+    }
+  }
+}
+
+TEST_F(Partie, TheComputersStartNumberHasThreeDigitsAndTakesNoLine) {
+  ImposerTirages({0.0f, 0.99999994f});
+  EXPECT_TRUE(jeu.TirerDepart());
+  EXPECT_EQ(jeu.Nombre, 100);
+  jeu.Etat = -1;
+  EXPECT_TRUE(jeu.TirerDepart());
+  EXPECT_EQ(jeu.Nombre, 999);
+  EXPECT_EQ(jeu.Etat, 0);
+
+  jeu.Etat = -1;
+  ImposerTirages({(951 - 100 + 0.5f) / 900});  // 951 is made of line 5, 159
+  EXPECT_FALSE(jeu.TirerDepart());
+  EXPECT_EQ(jeu.Nombre, 951);
+  EXPECT_EQ(jeu.Etat, -1);
+  EXPECT_EQ(jeu.Lignes(5), "159");
+
+  AmorcerHasard(15);
+  for (int i = 0; i < 2000; ++i) {
+    jeu.Etat = -1;
+    const bool accepte = jeu.TirerDepart();
+    ASSERT_GE(jeu.Nombre, 100);
+    ASSERT_LE(jeu.Nombre, 999);
+    ASSERT_EQ(jeu.Nombre, PartieEntiere(jeu.Nombre));
+    ASSERT_EQ(jeu.Etat, accepte ? 0 : -1);
+    ASSERT_EQ(accepte, jeu.ComparerLignes() == 0);
+  }
+}
+
+// --- The end of the game ------------------------------------------------------
+
+TEST_F(Partie, TheEighthLineEndsTheGameWithTheResult) {
+  struct Cas {
+    int vous, moi, camp;
+    std::string resultat;
+  };
+  const std::vector<Cas> cas = {
+      {4, 3, 1, "Vous gagnez"}, {3, 4, 1, "** égalité **"}, {4, 3, 2, "** égalité **"},
+      {2, 5, 1, "Je gagne"},    {0, 7, 2, "Je gagne"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.resultat);
+    jeu.NouvellePartie(dossier.repertoire());
+    Restent({{5, "159"}});
+    jeu.LignesPrises = 7;
+    jeu.Scores(1) = c.vous;
+    jeu.Scores(2) = c.moi;
+    jeu.JoueurCourant = c.camp;
+    jeu.Nombre = 951;
+    const FinDeCoup fin = jeu.TerminerCoup();
+    EXPECT_EQ(fin.ligne, 5);
+    EXPECT_EQ(fin.resultat, c.resultat);
+    EXPECT_EQ(jeu.LignesPrises, 8);
+
+    // Moves go on after the end, take nothing and give the result again.
+    Choisir('+', 8);
+    const CoupJoueur coup = jeu.JouerCoup();
+    EXPECT_EQ(jeu.Nombre, 959);
+    EXPECT_EQ(coup.fin.ligne, 0);
+    EXPECT_EQ(coup.fin.resultat, c.resultat);
+    EXPECT_EQ(jeu.CoupOrdinateur().fin.resultat, c.resultat);
+    EXPECT_EQ(jeu.LignesPrises, 8);
+  }
+}
+
+}  // namespace
