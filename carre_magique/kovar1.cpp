@@ -1,0 +1,158 @@
+#include "kovar1.h"
+
+#include <array>
+
+#include "Nombres.h"
+
+namespace {
+
+constexpr int kVous = 1, kMoi = 2;
+
+bool EstBordure(int k) {
+  return k < 5 || k >= 20 || k % 5 == 0 || k % 5 == 4;
+}
+
+// Left and top of each digit, 1 to 5 on the upper row and 6 to 9 below.
+constexpr std::array<ui::Place, 9> kChiffres = {{{105, 315, 330, 225},
+                                                 {525, 315, 400, 225},
+                                                 {945, 315, 400, 225},
+                                                 {1365, 315, 540, 225},
+                                                 {1785, 315, 540, 225},
+                                                 {315, 525, 400, 225},
+                                                 {735, 525, 400, 225},
+                                                 {1155, 525, 400, 225},
+                                                 {1575, 525, 400, 225}}};
+
+}  // namespace
+
+kovar1::kovar1(CarreMagique& jeu, const std::string& repertoire)
+    : ui::Form("kovar1", "Carré Magique", 6450, 4005), jeu_(jeu), repertoire_(repertoire) {
+  for (int k = 0; k < 25; ++k)
+    Command1.add(ui::CommandButton(Frame1, ui::Indexed("Command1", k),
+                                   {105 + 420 * (k % 5), 210 + 420 * (k / 5), 400, 400}, "0",
+                                   {.graphical = EstBordure(k)}));
+  const ui::OptionStyle vous{.backColor = ui::Rgb(255, 128, 128),
+                             .foreColor = ui::ActiveTitleBarText};
+  const ui::OptionStyle moi{.backColor = ui::Rgb(128, 255, 255),
+                            .foreColor = ui::ActiveTitleBarText};
+  Option1.add(ui::OptionButton(Frame2, "Option1(0)", {105, 420, 750, 330}, "Vous", vous));
+  Option1.add(ui::OptionButton(Frame2, "Option1(1)", {105, 735, 750, 330}, "Moi", moi));
+  for (int i = 0; i < 4; ++i)
+    Option2.add(ui::OptionButton(Frame4, ui::Indexed("Option2", i), {105, 210 + 210 * i, 645, 330},
+                                 std::string(1, CarreMagique::kSignes[i]),
+                                 {.font = {.points = 18, .bold = true}}));
+  for (int i = 0; i < 9; ++i)
+    Option3.add(ui::OptionButton(Frame5, ui::Indexed("Option3", i),
+                                 kChiffres[static_cast<std::size_t>(i)], std::to_string(i + 1)));
+  Command3.setVisible(false);
+
+  Option1.onClick([this](std::int16_t index) { Option1_Click(index); });
+  Option2.onClick([this](std::int16_t index) { Option2_Click(index); });
+  Option3.onClick([this](std::int16_t index) { Option3_Click(index); });
+  Command2.onClick([this] { Command2_Click(); });
+  Command3.onClick([this] { Command3_Click(); });
+  Command4.onClick([this] { Command4_Click(); });
+
+  std::vector<const ui::Control*> ordre = {&Frame1};
+  for (auto& cellule : Command1) ordre.push_back(&cellule);
+  ordre.insert(ordre.end(),
+               {&Frame2, &Option1[0], &Option1[1], &Text1, &Label1, &Label2, &Frame3, &Frame4,
+                &Option2[0], &Option2[1], &Option2[2], &Option2[3], &Frame5, &Command2});
+  for (auto& chiffre : Option3) ordre.push_back(&chiffre);
+  ordre.insert(ordre.end(), {&Command3, &Command4});
+  setTabOrder(ordre);
+  setFocus(Command1[0]);
+}
+
+void kovar1::Form_Load() {
+  jeu_.NouvellePartie(repertoire_);
+  for (int k = 0; k < 25; ++k)
+    Command1[k].setCaption(TexteCourt(jeu_.Grille(k / 5 + 1, k % 5 + 1)));
+  Label2.setCaption("Choisir qui joue en 1er");
+  Command3.setVisible(false);
+}
+
+// The turn handler: it does not look at which button was clicked.
+void kovar1::Option1_Click(std::int16_t) {
+  if (jeu_.Etat == -1) {
+    if (Option1[0].value()) {
+      Label2.setCaption("Donner le chiffre de départ");
+      Command3.setVisible(true);
+    } else if (jeu_.TirerDepart()) {
+      Text1.setText(TexteCourt(jeu_.Nombre));
+      Label2.setCaption("A vous");
+      Selectionner(kVous);
+    }
+    return;
+  }
+  Text1.setText(TexteCourt(jeu_.Nombre));
+  Label1.setCaption(" Chiffre pour Calcul ");
+  if (Option1[0].value()) return;
+  Label2.setCaption("Je réfléchis !!");
+  const CoupMachine coup = jeu_.CoupOrdinateur();
+  Label2.setCaption(coup.message);
+  Afficher(coup.fin);
+  Selectionner(kVous);
+}
+
+void kovar1::Option2_Click(std::int16_t index) {
+  jeu_.ChoisirOperation(index);
+}
+
+void kovar1::Option3_Click(std::int16_t index) {
+  jeu_.ChoisirChiffre(index);
+}
+
+void kovar1::Command2_Click() {
+  const CoupJoueur coup = jeu_.JouerCoup();
+  switch (coup.issue) {
+    case CoupJoueur::Issue::SansEffet:
+      return;
+    case CoupJoueur::Issue::Refuse:
+      Label2.setCaption(coup.message);
+      return;
+    case CoupJoueur::Issue::Joue:
+      Option2[jeu_.IndiceOperation].setValue(false);
+      Option3[coup.chiffre - 1].setValue(false);
+      Afficher(coup.fin);
+      return;
+  }
+}
+
+void kovar1::Command3_Click() {
+  const Depart depart = jeu_.ValiderDepart(Text1.text());
+  if (!depart.accepte) {
+    Label2.setCaption(depart.message);
+    return;
+  }
+  Command3.setVisible(false);
+  Selectionner(kMoi);
+}
+
+void kovar1::Command4_Click() {
+  close();
+}
+
+// The end of either side's move; passing the turn to "Moi" plays the
+// computer's move before this returns.
+void kovar1::Afficher(const FinDeCoup& fin) {
+  Text1.setText(fin.texteNombre);
+  if (fin.ligne != 0) {
+    const auto [premiere, seconde] = CarreMagique::CasesDeLigne(fin.ligne);
+    const ui::Colour couleur = Option1[fin.camp - 1].backColor();
+    Command1[premiere].setBackColor(couleur);
+    Command1[seconde].setBackColor(couleur);
+  }
+  if (fin.partieFinie()) {
+    Label2.setCaption(fin.resultat);
+    return;
+  }
+  Selectionner(Option1[0].value() ? kMoi : kVous);
+}
+
+// Clears the other side's button, then selects this one, which runs the turn
+// handler nested when it was not selected.
+void kovar1::Selectionner(int camp) {
+  Option1[2 - camp].setValue(false);
+  Option1[camp - 1].setValue(true);
+}

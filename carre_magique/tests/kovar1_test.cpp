@@ -1,0 +1,241 @@
+#include "kovar1.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+#include <vector>
+
+#include "Calculs.h"
+#include "DossierEssai.h"
+#include "kovar.h"
+#include "testui.h"
+
+namespace {
+
+using testui::Caption;
+using testui::Checked;
+using testui::Click;
+using testui::Find;
+
+const QColor kVous(255, 128, 128), kMoi(128, 255, 255);
+
+// The draw that makes the computer's start number `n`.
+float Depart(int n) {
+  return (static_cast<float>(n - 100) + 0.5f) / 900;
+}
+
+// The program's way of holding the window: one engine for the whole run.
+class Fenetre : public ::testing::Test {
+ protected:
+  Fenetre() : slot([this] { return std::make_unique<kovar1>(jeu, dossier.repertoire()); }) {
+    dossier.Ecrire(kCarre);
+  }
+
+  QWidget* Ouvrir() {
+    slot.show();
+    return slot.form()->window();
+  }
+
+  static void Taper(QWidget* w, const char* texte) { Find<QLineEdit>(w, "Text1")->setText(texte); }
+
+  static QColor Couleur(QWidget* w, int cellule) {
+    return Find<QPushButton>(w, ui::Indexed("Command1", cellule))
+        ->palette()
+        .color(QPalette::Button);
+  }
+
+  // The computer begins from `n`, and it is the player's turn.
+  static void MoiCommenceA(QWidget* w, int n) {
+    ImposerTirages({Depart(n)});
+    Click(w, "Option1(1)");
+    ASSERT_EQ(Caption(w, "Label2"), "A vous");
+    ASSERT_EQ(Caption(w, "Text1"), std::to_string(n));
+  }
+
+  DossierEssai dossier;
+  CarreMagique jeu;
+  ui::FormSlot slot;
+};
+
+TEST_F(Fenetre, OpensWithTheBoardFromTheFileAndNothingChosen) {
+  QWidget* w = Ouvrir();
+  EXPECT_EQ(w->windowTitle(), "Carré Magique");
+  EXPECT_EQ(w->size(), QSize(430, 267));
+  const char* carre[] = {"8", "1", "6", "3", "5", "7", "4", "9", "2"};
+  int dans = 0;
+  for (int k = 0; k < 25; ++k) {
+    const bool bordure = k < 5 || k >= 20 || k % 5 == 0 || k % 5 == 4;
+    EXPECT_EQ(Caption(w, ui::Indexed("Command1", k)), bordure ? "." : carre[dans++]) << k;
+  }
+  EXPECT_EQ(Find(w, "Command1(12)")->geometry(), QRect(63, 70, 27, 27));
+  EXPECT_EQ(Find(w, "Option3(5)")->geometry(), QRect(21, 35, 27, 15));
+  EXPECT_EQ(Find(w, "Option2(3)")->font().pointSizeF(), 18);
+  EXPECT_TRUE(Find(w, "Option2(3)")->font().bold());
+  EXPECT_EQ(Caption(w, "Label1"), "  Chiffre de Départ  ");
+  EXPECT_EQ(Caption(w, "Label2"), "Choisir qui joue en 1er");
+  EXPECT_EQ(Caption(w, "Text1"), "???");
+  EXPECT_FALSE(Find(w, "Command3")->isVisibleTo(w));
+  for (const char* nom : {"Option1(0)", "Option1(1)", "Option2(0)", "Option3(0)"})
+    EXPECT_FALSE(Checked(w, nom)) << nom;
+  EXPECT_EQ(Find(w, "Option1(0)")->palette().color(QPalette::Window), kVous);
+  EXPECT_EQ(Find(w, "Option1(1)")->palette().color(QPalette::Window), kMoi);
+
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  EXPECT_EQ(QApplication::focusWidget(), Find(w, "Command1(0)"));
+  std::vector<std::string> ordre;
+  for (QWidget* suivant = Find(w, "Command1(0)"); ordre.size() < 46;
+       suivant = suivant->nextInFocusChain())
+    if (suivant->focusPolicy() & Qt::TabFocus) ordre.push_back(suivant->objectName().toStdString());
+  std::vector<std::string> attendu;
+  for (int k = 0; k < 25; ++k) attendu.push_back(ui::Indexed("Command1", k));
+  attendu.insert(attendu.end(), {"Option1(0)", "Option1(1)", "Text1", "Option2(0)", "Option2(1)",
+                                 "Option2(2)", "Option2(3)", "Command2"});
+  for (int i = 0; i < 9; ++i) attendu.push_back(ui::Indexed("Option3", i));
+  attendu.insert(attendu.end(), {"Command3", "Command4", "Command1(0)", "Command1(1)"});
+  EXPECT_EQ(ordre, attendu);
+}
+
+TEST_F(Fenetre, ThePlayerBeginsAndTheComputerPlaysOnTheStartNumberAtOnce) {
+  QWidget* w = Ouvrir();
+  Click(w, "Option1(0)");
+  EXPECT_EQ(Caption(w, "Label2"), "Donner le chiffre de départ");
+  ASSERT_TRUE(Find(w, "Command3")->isVisibleTo(w));
+
+  for (const char* refuse : {"537", "1e999"}) {  // a line's digits; past every number
+    Taper(w, refuse);
+    Click(w, "Command3");
+    EXPECT_EQ(Caption(w, "Label2"), "Chiffre de Départ invalide") << refuse;
+    EXPECT_TRUE(Find(w, "Command3")->isVisibleTo(w));
+    EXPECT_TRUE(Checked(w, "Option1(0)"));
+  }
+
+  Taper(w, "100");  // nothing takes a line from 100: the computer draws "+" 5
+  ImposerTirages({4.5f / 9, 0.5f / 4});
+  Click(w, "Command3");
+  EXPECT_FALSE(Find(w, "Command3")->isVisibleTo(w));
+  EXPECT_EQ(Caption(w, "Label2"), "J'ai joué + 5");
+  EXPECT_EQ(Caption(w, "Text1"), "105");
+  EXPECT_EQ(Caption(w, "Label1"), " Chiffre pour Calcul ");
+  EXPECT_TRUE(Checked(w, "Option1(0)"));
+  EXPECT_FALSE(Checked(w, "Option1(1)"));
+}
+
+TEST_F(Fenetre, TheComputerBeginsAndEachSidePaintsTheLinesItTakes) {
+  QWidget* w = Ouvrir();
+  ImposerTirages({Depart(951)});  // line 5's digits: refused, nothing shows it
+  Click(w, "Option1(1)");
+  EXPECT_EQ(Caption(w, "Label2"), "Choisir qui joue en 1er");
+  EXPECT_EQ(Caption(w, "Text1"), "???");
+  EXPECT_TRUE(Checked(w, "Option1(1)"));
+  MoiCommenceA(w, 150);  // the next click draws again
+  EXPECT_TRUE(Checked(w, "Option1(0)"));
+  EXPECT_FALSE(Checked(w, "Option1(1)"));
+
+  Click(w, "Option2(3)");
+  Click(w, "Option3(6)");
+  Click(w, "Command2");  // 150 / 7
+  EXPECT_EQ(Caption(w, "Label2"), "non divisible");
+  EXPECT_EQ(Caption(w, "Text1"), "150");
+  EXPECT_TRUE(Checked(w, "Option2(3)"));
+  EXPECT_TRUE(Checked(w, "Option3(6)"));
+  EXPECT_TRUE(Checked(w, "Option1(0)"));
+
+  // 150 + 9 takes line 5 for the player; the computer answers 159 + 9 = 168,
+  // which takes line 1.
+  Click(w, "Option2(0)");
+  Click(w, "Option3(8)");
+  Click(w, "Command2");
+  EXPECT_EQ(Caption(w, "Label2"), "J'ai joué + 9");
+  EXPECT_EQ(Caption(w, "Text1"), "168");
+  EXPECT_FALSE(Checked(w, "Option2(0)"));
+  EXPECT_FALSE(Checked(w, "Option3(8)"));
+  EXPECT_TRUE(Checked(w, "Option1(0)"));
+  EXPECT_EQ(Couleur(w, 2), kVous);
+  EXPECT_EQ(Couleur(w, 22), kVous);
+  EXPECT_EQ(Couleur(w, 5), kMoi);
+  EXPECT_EQ(Couleur(w, 9), kMoi);
+  const QColor standard = QApplication::palette().color(QPalette::Button);
+  for (int k : {0, 1, 3, 4, 10, 14, 20, 24, 7, 12, 17}) EXPECT_EQ(Couleur(w, k), standard) << k;
+  EXPECT_EQ(jeu.Scores(1), 1);
+  EXPECT_EQ(jeu.Scores(2), 1);
+}
+
+TEST_F(Fenetre, TheLastLineShowsTheResultAndLaterMovesShowItAgain) {
+  QWidget* w = Ouvrir();
+  MoiCommenceA(w, 150);
+  for (int k = 1; k <= 8; ++k)
+    if (k != 5) jeu.Lignes(k) = CarreMagique::kPrise;
+  jeu.LignesPrises = 7;
+  jeu.Scores(2) = 7;
+  Click(w, "Option2(0)");
+  Click(w, "Option3(8)");
+  Click(w, "Command2");  // 159 takes the last line
+  EXPECT_EQ(Caption(w, "Label2"), "Je gagne");
+  EXPECT_EQ(Couleur(w, 2), kVous);
+  EXPECT_TRUE(Checked(w, "Option1(0)"));  // the turn does not pass
+
+  Click(w, "Option3(0)");
+  Click(w, "Command2");
+  EXPECT_EQ(Caption(w, "Text1"), "160");
+  EXPECT_EQ(Caption(w, "Label2"), "Je gagne");
+  Click(w, "Option1(1)");  // the computer plays a move that takes nothing
+  EXPECT_EQ(Caption(w, "Label2"), "Je gagne");
+  EXPECT_TRUE(Checked(w, "Option1(0)"));
+  EXPECT_EQ(jeu.LignesPrises, 8);
+}
+
+TEST_F(Fenetre, FinDuJeuThenReopeningGivesAFreshGameWithTheOperationStillInForce) {
+  QWidget* w = Ouvrir();
+  MoiCommenceA(w, 150);
+  Click(w, "Option2(0)");
+  Click(w, "Option3(8)");
+  Click(w, "Command2");
+  ASSERT_EQ(Couleur(w, 5), kMoi);
+  Click(w, "Option2(2)");  // "*", then the window is closed
+  Click(w, "Command4");
+  ASSERT_TRUE(testui::WaitFor([&] { return slot.form() == nullptr; }));
+
+  w = Ouvrir();
+  EXPECT_EQ(Caption(w, "Label2"), "Choisir qui joue en 1er");
+  EXPECT_EQ(Caption(w, "Text1"), "???");
+  EXPECT_FALSE(Checked(w, "Option2(2)"));
+  EXPECT_NE(Couleur(w, 5), kMoi);
+  EXPECT_EQ(jeu.LignesPrises, 0);
+  MoiCommenceA(w, 150);
+  Click(w, "Option3(1)");  // only a digit: 150 * 2 = 300, then the computer
+  Click(w, "Command2");    // finds 300 - 6 = 294, line 3
+  EXPECT_EQ(Caption(w, "Label2"), "J'ai joué - 6");
+  EXPECT_EQ(Caption(w, "Text1"), "294");
+  EXPECT_EQ(Couleur(w, 15), kMoi);
+  EXPECT_EQ(Couleur(w, 19), kMoi);
+}
+
+TEST_F(Fenetre, AMissingParameterFileIsToldByTheMenuAndTheNextClickTriesAgain) {
+  std::filesystem::remove(dossier.fichier());
+  ui::FormSlot menu([this] {
+    return std::make_unique<kovar>(
+        std::array<kovar::Ouverture, 3>{[this] { slot.show(); }, [] {}, [] {}});
+  });
+  menu.show();
+  QWidget* fenetre = menu.form()->window();
+  Click(fenetre, "Command1(1)");
+  auto* message = fenetre->findChild<QMessageBox*>("MessageErreur");
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->text().toStdString(),
+            "« Carré Magique » ne peut pas s'ouvrir.\n\nLe fichier « " + dossier.fichier() +
+                " » est introuvable.");
+  EXPECT_EQ(slot.form(), nullptr);
+  message->accept();
+  testui::Settle();
+
+  dossier.Ecrire(kCarre);
+  Click(fenetre, "Command1(1)");
+  ASSERT_NE(slot.form(), nullptr);
+  EXPECT_TRUE(slot.form()->isOpen());
+  EXPECT_EQ(Caption(slot.form()->window(), "Command1(6)"), "8");
+}
+
+}  // namespace
