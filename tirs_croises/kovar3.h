@@ -1,11 +1,34 @@
 #pragma once
 
-#include <string>
+#include <cstdint>
 
 #include "TirsCroises.h"
 #include "ui.h"
 
+// The "Tirs Croisés" window: a fresh game each time it is loaded. The turn
+// passes by selecting "Moi" or "Vous" from the code, whose Click plays the
+// computer's move or begins the player's turn, nested in the statement.
 class kovar3 : public ui::Form {
  public:
-  kovar3() : ui::Form("kovar3", "Tirs Croisés", 5520, 4110) {}
+  kovar3();
+
+  void Form_Load() override;
+
+  ui::Frame Frame1;
+  ui::Frame Frame2;
+  ui::Label Label1;
+  ui::ControlArray<ui::CommandButton> Command1;  // the cells, row by row
+  ui::ControlArray<ui::CommandButton> Command2;  // column letters 0-4, row numbers 5-9
+  ui::ControlArray<ui::OptionButton> Option1;    // 0 "Vous", 1 "Moi"
+  ui::ControlArray<ui::Label> Label2;            // 0 the player's total, 1 the computer's
+
+ private:
+  void Option1_Click(std::int16_t index);
+  void Command1_Click(std::int16_t index);
+  void Passer(std::int16_t camp);
+
+  TirsCroises jeu_;
+  // The side whose turn it is: a click on the other option button has already
+  // moved the selection by the time its Click runs.
+  std::int16_t trait_ = 1;
 };

@@ -1,0 +1,111 @@
+#include "kovar3.h"
+
+#include <vector>
+
+#include "Nombres.h"
+
+namespace {
+
+const ui::ButtonStyle kCase{.graphical = true, .font = {18, true}};
+
+}  // namespace
+
+kovar3::kovar3()
+    : ui::Form("kovar3", "Tirs Croisés", 5520, 4110),
+      Frame1(*this, "Frame1", {630, 525, 2850, 2955}, ""),
+      Frame2(*this, "Frame2", {3570, 525, 1800, 960}, "Qui joue ?    Scores"),
+      Label1(*this, "Label1", {210, 3675, 705, 255}, "Message",
+             {.border = true, .autoSize = true}) {
+  for (int k = 0; k < 25; ++k)
+    Command1.add(ui::CommandButton(Frame1, ui::Indexed("Command1", k),
+                                   {105 + 525 * (k % 5), 210 + 525 * (k / 5), 500, 500}, "9",
+                                   kCase));
+  for (int i = 0; i < 5; ++i)
+    Command2.add(ui::CommandButton(*this, ui::Indexed("Command2", i),
+                                   {735 + 525 * i, 105, 500, 500},
+                                   TirsCroises::LettreColonne(i + 1), kCase));
+  for (int i = 5; i < 10; ++i)
+    Command2.add(ui::CommandButton(*this, ui::Indexed("Command2", i),
+                                   {105, 735 + 525 * (i - 5), 500, 500}, TexteCourt(i - 4), kCase));
+  const char* const camps[] = {"Vous", "Moi"};
+  for (int i = 0; i < 2; ++i) {
+    Option1.add(ui::OptionButton(Frame2, ui::Indexed("Option1", i), {210, 315 + 315 * i, 750, 225},
+                                 camps[i]));
+    Label2.add(ui::Label(Frame2, ui::Indexed("Label2", i), {1050, 315 + 315 * i, 150, 255}, "0",
+                         {.border = true, .autoSize = true}));
+  }
+  Command1.onClick([this](std::int16_t index) { Command1_Click(index); });
+  Option1.onClick([this](std::int16_t index) { Option1_Click(index); });
+
+  std::vector<const ui::Control*> ordre{&Frame1};
+  for (auto& cellule : Command1) ordre.push_back(&cellule);
+  ordre.insert(ordre.end(), {&Frame2, &Option1[0], &Option1[1], &Label1, &Label2[0], &Label2[1]});
+  for (auto& entete : Command2) ordre.push_back(&entete);
+  setTabOrder(ordre);
+}
+
+void kovar3::Form_Load() {
+  jeu_.DistribuerGrille();
+  for (int k = 0; k < 25; ++k) Command1[k].setCaption(jeu_.LibelleCase(k / 5 + 1, k % 5 + 1));
+  Passer(1);
+  for (auto& cellule : Command1) {
+    if (cellule.visible()) {
+      setFocus(cellule);
+      break;
+    }
+  }
+}
+
+void kovar3::Option1_Click(std::int16_t index) {
+  if (index != trait_) {
+    // Chosen by hand out of turn: the computer never plays twice in a row, so
+    // the turn stays where it was and that side's step shows again.
+    Option1[index].setValue(false);
+    Option1[trait_].setValue(true);
+    return;
+  }
+
+  if (index == 1) {
+    const ResultatCoupOrdinateur coup = jeu_.CoupOrdinateur();
+    Label1.setCaption(coup.reflexion);
+    if (coup.aJoue) {
+      Label2[1].setCaption(TexteCourt(PartieEntiere(coup.score)));
+      Command1[TirsCroises::IndexCase(coup.ligne, coup.colonne)].setVisible(false);
+      Label1.setCaption(coup.resultat);
+      Passer(0);
+    } else {
+      Label1.setCaption(coup.resultat);
+      Label1.setCaption(jeu_.Verdict());
+    }
+    return;
+  }
+
+  for (auto& cellule : Command1) cellule.setBackColor(ui::Desktop);
+  for (auto& entete : Command2) entete.setBackColor(ui::Desktop);
+  const ResultatTour tour = jeu_.TourJoueur();
+  Label1.setCaption(tour.message);
+  if (!tour.peutJouer) {
+    Label1.setCaption(jeu_.Verdict());
+    return;
+  }
+  for (int m = 1; m <= 5; ++m) {
+    Command1[TirsCroises::IndexCase(tour.ligne, m)].setBackColor(ui::ActiveTitleBar);
+    Command1[TirsCroises::IndexCase(m, tour.colonne)].setBackColor(ui::ActiveTitleBar);
+  }
+  Command2[tour.colonne - 1].setBackColor(ui::ScrollBars);
+  Command2[tour.ligne + 4].setBackColor(ui::ScrollBars);
+}
+
+void kovar3::Command1_Click(std::int16_t index) {
+  const ResultatCoupJoueur coup = jeu_.CoupJoueur(index);
+  if (!coup.accepte) return;
+  Label2[0].setCaption(TexteCourt(PartieEntiere(coup.score)));
+  Command1[index].setVisible(false);
+  Passer(1);
+}
+
+void kovar3::Passer(std::int16_t camp) {
+  trait_ = camp;
+  Option1[1 - camp].setValue(false);
+  Option1[camp].setValue(true);
+}

@@ -1,0 +1,390 @@
+#include "TirsCroises.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <set>
+#include <vector>
+
+#include "Calculs.h"
+
+namespace {
+
+using Lignes = std::array<std::array<int, 5>, 5>;
+
+// The draw r that deals digit d: 1 + 9r falls halfway between d and d + 1.
+float TiragePour(int d) {
+  return static_cast<float>((d - 0.5) / 9.0);
+}
+
+// A game dealt with exactly these rows, through the draws.
+TirsCroises Distribuer(const Lignes& lignes) {
+  std::vector<float> tirages;
+  for (const auto& ligne : lignes)
+    for (int d : ligne) tirages.push_back(TiragePour(d));
+  ImposerTirages(tirages);
+  TirsCroises jeu;
+  jeu.DistribuerGrille();
+  return jeu;
+}
+
+// A game in progress: these rows (0 for taken cells), the player having just
+// taken (ligneVous, colonneVous).
+TirsCroises EnCours(const Lignes& lignes, int ligneVous, int colonneVous) {
+  TirsCroises jeu;
+  for (int r = 1; r <= 5; ++r)
+    for (int c = 1; c <= 5; ++c) jeu.Grille(r, c) = static_cast<std::int16_t>(lignes[r - 1][c - 1]);
+  jeu.PremierCoup = false;
+  jeu.LigneVous = static_cast<std::int16_t>(ligneVous);
+  jeu.ColonneVous = static_cast<std::int16_t>(colonneVous);
+  return jeu;
+}
+
+Lignes Valeurs(const TirsCroises& jeu) {
+  Lignes lignes{};
+  for (int r = 1; r <= 5; ++r)
+    for (int c = 1; c <= 5; ++c) lignes[r - 1][c - 1] = jeu.Grille(r, c);
+  return lignes;
+}
+
+const Lignes kExemple = {
+    {{3, 9, 2, 5, 1}, {4, 6, 7, 8, 8}, {2, 3, 9, 4, 5}, {1, 2, 3, 4, 5}, {6, 8, 7, 6, 5}}};
+
+// Deal ----------------------------------------------------------------------
+
+TEST(TirsCroisesDistribution, TakesTheIntegerPartOfEachDrawRowByRow) {
+  // 1 + 9r for these: exactly 1, 5.5, just under 10, then the digits 1 to 9 over.
+  std::vector<float> tirages = {0.0f, 0.5f, 0.99999994f};
+  for (int i = 3; i < 25; ++i) tirages.push_back(TiragePour(i % 9 + 1));
+  ImposerTirages(tirages);
+  TirsCroises jeu;
+  jeu.ScoreMoi = 12;
+  jeu.ScoreVous = 7;
+  jeu.PremierCoup = false;
+  jeu.DistribuerGrille();
+
+  EXPECT_EQ(jeu.Grille(1, 1), 1);
+  EXPECT_EQ(jeu.Grille(1, 2), 5);  // the integer part, never the nearest
+  EXPECT_EQ(jeu.Grille(1, 3), 9);
+  for (int i = 3; i < 25; ++i) {
+    const int r = i / 5 + 1, c = i % 5 + 1;
+    EXPECT_EQ(jeu.Grille(r, c), i % 9 + 1) << r << "," << c;
+    EXPECT_EQ(jeu.LibelleCase(r, c), std::to_string(i % 9 + 1));
+  }
+  EXPECT_EQ(jeu.ScoreMoi, 0);
+  EXPECT_EQ(jeu.ScoreVous, 0);
+  EXPECT_TRUE(jeu.PremierCoup);
+}
+
+TEST(TirsCroisesDistribution, RandomDealsHoldEveryDigitAndOnlyDigits) {
+  AmorcerHasard(2002);
+  std::set<int> vus;
+  for (int partie = 0; partie < 50; ++partie) {
+    TirsCroises jeu;
+    jeu.DistribuerGrille();
+    for (int r = 1; r <= 5; ++r)
+      for (int c = 1; c <= 5; ++c) {
+        ASSERT_GE(jeu.Grille(r, c), 1);
+        ASSERT_LE(jeu.Grille(r, c), 9);
+        vus.insert(jeu.Grille(r, c));
+      }
+  }
+  EXPECT_EQ(vus.size(), 9u);
+}
+
+// The player's turn and move -------------------------------------------------
+
+TEST(TirsCroisesTour, OffersTheRowAndColumnOfTheComputersLastCell) {
+  TirsCroises jeu = Distribuer(kExemple);
+  jeu.Grille(2, 4) = 0;
+  jeu.LigneMoi = 2;
+  jeu.ColonneMoi = 4;
+  ResultatTour tour = jeu.TourJoueur();
+  EXPECT_TRUE(tour.peutJouer);
+  EXPECT_EQ(tour.message, "Vous pouvez jouer ligne 2 ou colonne D");
+  EXPECT_EQ(tour.ligne, 2);
+  EXPECT_EQ(tour.colonne, 4);
+  EXPECT_EQ(jeu.LigneAutorisee, 2);
+  EXPECT_EQ(jeu.ColonneAutorisee, 4);
+
+  // Free cells left in the column only: the message still names both.
+  for (int c = 1; c <= 5; ++c) jeu.Grille(2, c) = 0;
+  tour = jeu.TourJoueur();
+  EXPECT_TRUE(tour.peutJouer);
+  EXPECT_EQ(tour.message, "Vous pouvez jouer ligne 2 ou colonne D");
+
+  // Then nothing but the computer's own, taken, cell.
+  for (int r = 1; r <= 5; ++r) jeu.Grille(r, 4) = 0;
+  tour = jeu.TourJoueur();
+  EXPECT_FALSE(tour.peutJouer);
+  EXPECT_EQ(tour.message, "Vous ne pouvez plus jouer");
+}
+
+TEST(TirsCroisesCoupJoueur, AcceptsTheOfferedRowOrColumnAndRefusesTheRest) {
+  struct Cas {
+    int index;
+    bool accepte;
+  };
+  // Offered: row 2 and column D (index 8 is their crossing, already taken).
+  const Cas cas[] = {
+      {5, true},    // A2: row only
+      {9, true},    // E2: row only
+      {3, true},    // D1: column only
+      {23, true},   // D5: column only
+      {0, false},   // A1
+      {14, false},  // E3
+      {24, false},  // E5
+      {4, false},   // E1
+  };
+  for (const Cas& c : cas) {
+    TirsCroises jeu = Distribuer(kExemple);
+    jeu.Grille(2, 4) = 0;
+    jeu.LigneMoi = 2;
+    jeu.ColonneMoi = 4;
+    jeu.TourJoueur();
+    jeu.ScoreVous = 10;
+    const Lignes avant = Valeurs(jeu);
+    const int r = c.index / 5 + 1, col = c.index % 5 + 1;
+    const int valeur = avant[r - 1][col - 1];
+
+    const ResultatCoupJoueur coup = jeu.CoupJoueur(c.index);
+    EXPECT_EQ(coup.accepte, c.accepte) << c.index;
+    if (c.accepte) {
+      EXPECT_EQ(coup.valeur, valeur);
+      EXPECT_EQ(coup.score, 10 + valeur);
+      EXPECT_EQ(jeu.ScoreVous, 10 + valeur);
+      EXPECT_EQ(jeu.Grille(r, col), 0);
+      EXPECT_EQ(jeu.LigneVous, r);
+      EXPECT_EQ(jeu.ColonneVous, col);
+      EXPECT_FALSE(jeu.PremierCoup);
+    } else {
+      EXPECT_EQ(Valeurs(jeu), avant) << c.index;
+      EXPECT_EQ(jeu.ScoreVous, 10);
+      EXPECT_EQ(jeu.LigneVous, 0);
+      EXPECT_TRUE(jeu.PremierCoup);
+    }
+  }
+}
+
+TEST(TirsCroisesVerdict, ComparesTheTotals) {
+  struct Cas {
+    int moi, vous;
+    const char* texte;
+  };
+  const Cas cas[] = {{30, 29, "J'ai gagné"},
+                     {29, 30, "Bravo : vous avez gagné !"},
+                     {30, 30, "Pas mal : Egalité"},
+                     {0, 0, "Pas mal : Egalité"}};
+  for (const Cas& c : cas) {
+    TirsCroises jeu;
+    jeu.ScoreMoi = static_cast<std::int16_t>(c.moi);
+    jeu.ScoreVous = static_cast<std::int16_t>(c.vous);
+    EXPECT_EQ(jeu.Verdict(), c.texte);
+    EXPECT_EQ(jeu.ScoreMoi, c.moi);
+  }
+}
+
+// The computer's move ---------------------------------------------------------
+
+TEST(TirsCroisesCoupOrdinateur, WorkedExample) {
+  TirsCroises jeu = Distribuer(kExemple);
+  ResultatCoupOrdinateur coup = jeu.CoupOrdinateur();
+  EXPECT_EQ(coup.reflexion, "Je commence, je réfléchis");
+  EXPECT_TRUE(coup.aJoue);
+  EXPECT_EQ(coup.ligne, 3);
+  EXPECT_EQ(coup.colonne, 3);
+  EXPECT_EQ(coup.valeur, 9);
+  EXPECT_EQ(coup.score, 9);
+  EXPECT_EQ(coup.resultat, "J'ai joué C3 , à vous");
+  EXPECT_EQ(jeu.ScoreMoi, 9);
+  EXPECT_EQ(jeu.Grille(3, 3), 0);
+  EXPECT_FALSE(jeu.PremierCoup);
+
+  EXPECT_EQ(jeu.TourJoueur().message, "Vous pouvez jouer ligne 3 ou colonne C");
+  const ResultatCoupJoueur reponse = jeu.CoupJoueur(TirsCroises::IndexCase(3, 5));
+  EXPECT_TRUE(reponse.accepte);
+  EXPECT_EQ(reponse.score, 5);
+
+  coup = jeu.CoupOrdinateur();
+  EXPECT_EQ(coup.reflexion, "c'est à moi, je réfléchis");
+  EXPECT_EQ(coup.ligne, 2);
+  EXPECT_EQ(coup.colonne, 5);
+  EXPECT_EQ(coup.score, 17);
+  EXPECT_EQ(coup.resultat, "J'ai joué E2 , à vous");
+  EXPECT_EQ(jeu.LigneMoi, 2);
+  EXPECT_EQ(jeu.ColonneMoi, 5);
+  EXPECT_EQ(jeu.TourJoueur().message, "Vous pouvez jouer ligne 2 ou colonne E");
+}
+
+struct Choix {
+  const char* cas;
+  Lignes lignes;
+  int ligneVous, colonneVous;  // 0: the first move
+  int ligne, colonne;          // expected
+  const char* resultat;
+};
+
+TEST(TirsCroisesCoupOrdinateur, TakesTheTopValueThenTheWeakestReplyThenTheFirstFound) {
+  const Choix choix[] = {
+      {"a single 9, though its row holds an 8",
+       {{{8, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {8, 1, 9, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}}},
+       0,
+       0,
+       3,
+       3,
+       "J'ai joué C3 , à vous"},
+      {"three 9s leaving 6, 4 and 5: the smallest reply, not merely one below the first",
+       {{{9, 1, 1, 1, 6}, {1, 9, 1, 1, 4}, {1, 1, 9, 1, 5}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}}},
+       0,
+       0,
+       2,
+       2,
+       "J'ai joué B2 , à vous"},
+      {"three 9s leaving 6, 4 and 4: the first of the equal replies",
+       {{{9, 1, 1, 1, 6}, {1, 9, 1, 1, 4}, {1, 1, 9, 1, 4}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}}},
+       0,
+       0,
+       2,
+       2,
+       "J'ai joué B2 , à vous"},
+      {"two 9s with equal replies: the first row by row",
+       {{{1, 1, 1, 1, 1}, {1, 1, 1, 9, 1}, {1, 1, 1, 1, 1}, {1, 9, 1, 1, 1}, {1, 1, 1, 1, 1}}},
+       0,
+       0,
+       2,
+       4,
+       "J'ai joué D2 , à vous"},
+      {"row cell and column cell with equal replies: the row comes first",
+       {{{2, 2, 7, 2, 2}, {2, 2, 2, 2, 2}, {2, 2, 0, 2, 7}, {2, 2, 2, 2, 2}, {2, 2, 2, 2, 2}}},
+       3,
+       3,
+       3,
+       5,
+       "J'ai joué E3 , à vous"},
+      {"row cell leaving a 5, column cell leaving a 2: the column cell",
+       {{{2, 2, 7, 2, 2}, {2, 2, 2, 2, 5}, {2, 2, 0, 2, 7}, {2, 2, 2, 2, 2}, {2, 2, 2, 2, 2}}},
+       3,
+       3,
+       1,
+       3,
+       "J'ai joué C1 , à vous"},
+      {"a 9 leaving a 9 beats an 8 leaving a 1",
+       {{{0, 9, 1, 1, 1}, {8, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 9, 1, 1, 1}}},
+       1,
+       1,
+       1,
+       2,
+       "J'ai joué B1 , à vous"},
+      {"only the cells outside the player's row and column are bigger",
+       {{{9, 9, 9, 9, 1}, {9, 9, 9, 9, 1}, {1, 1, 1, 1, 0}, {9, 9, 9, 9, 1}, {9, 9, 9, 9, 2}}},
+       3,
+       5,
+       5,
+       5,
+       "J'ai joué E5 , à vous"},
+      {"the bottom-left corner",
+       {{{1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {9, 1, 1, 1, 1}}},
+       0,
+       0,
+       5,
+       1,
+       "J'ai joué A5 , à vous"},
+  };
+  for (const Choix& c : choix) {
+    TirsCroises jeu =
+        c.ligneVous == 0 ? Distribuer(c.lignes) : EnCours(c.lignes, c.ligneVous, c.colonneVous);
+    jeu.ScoreMoi = 20;
+    const int valeur = c.lignes[c.ligne - 1][c.colonne - 1];
+    const ResultatCoupOrdinateur coup = jeu.CoupOrdinateur();
+    EXPECT_TRUE(coup.aJoue) << c.cas;
+    EXPECT_EQ(coup.ligne, c.ligne) << c.cas;
+    EXPECT_EQ(coup.colonne, c.colonne) << c.cas;
+    EXPECT_EQ(coup.valeur, valeur) << c.cas;
+    EXPECT_EQ(jeu.ScoreMoi, 20 + valeur) << c.cas;
+    EXPECT_EQ(jeu.Grille(c.ligne, c.colonne), 0) << c.cas;
+    EXPECT_EQ(coup.resultat, c.resultat) << c.cas;
+  }
+}
+
+TEST(TirsCroisesCoupOrdinateur, BlockedWhenThePlayersRowAndColumnAreTaken) {
+  // The player took D2 last; row 2 and column D are empty, the rest is free.
+  Lignes lignes = kExemple;
+  for (int m = 0; m < 5; ++m) lignes[1][m] = lignes[m][3] = 0;
+  TirsCroises jeu = EnCours(lignes, 2, 4);
+  jeu.ScoreMoi = 30;
+  jeu.ScoreVous = 25;
+  jeu.LigneMoi = jeu.LigneAutorisee = 3;
+  jeu.ColonneMoi = jeu.ColonneAutorisee = 5;
+
+  const ResultatCoupOrdinateur coup = jeu.CoupOrdinateur();
+  EXPECT_EQ(coup.reflexion, "c'est à moi, je réfléchis");
+  EXPECT_FALSE(coup.aJoue);
+  EXPECT_EQ(coup.resultat, "Je ne peux plus jouer");
+  EXPECT_EQ(jeu.ScoreMoi, 30);
+  EXPECT_EQ(jeu.ScoreVous, 25);
+  EXPECT_EQ(Valeurs(jeu), lignes);
+  EXPECT_EQ(jeu.LigneMoi, 3);
+  EXPECT_EQ(jeu.ColonneMoi, 5);
+  EXPECT_EQ(jeu.Verdict(), "J'ai gagné");
+
+  // Row 3 still holds free cells, but the verdict stands: the player's moves
+  // are refused from now on.
+  EXPECT_FALSE(jeu.CoupJoueur(TirsCroises::IndexCase(3, 1)).accepte);
+  EXPECT_FALSE(jeu.CoupJoueur(TirsCroises::IndexCase(5, 5)).accepte);
+  EXPECT_EQ(jeu.ScoreVous, 25);
+  EXPECT_EQ(Valeurs(jeu), lignes);
+  EXPECT_EQ(jeu.Verdict(), "J'ai gagné");
+}
+
+// Whole games -----------------------------------------------------------------
+
+TEST(TirsCroisesPartie, WholeGamesKeepTheTotalsAndEndOnTheVerdict) {
+  AmorcerHasard(5);
+  std::mt19937 choixDuJoueur(11);
+  std::set<std::string> verdicts;
+  for (int partie = 0; partie < 200; ++partie) {
+    TirsCroises jeu;
+    jeu.DistribuerGrille();
+    int total = 0;
+    for (int r = 1; r <= 5; ++r)
+      for (int c = 1; c <= 5; ++c) total += jeu.Grille(r, c);
+
+    bool finie = false;
+    while (!finie) {
+      const ResultatCoupOrdinateur coup = jeu.CoupOrdinateur();
+      if (!coup.aJoue) break;
+      if (jeu.LigneVous != 0) {  // bound to the player's last cell
+        ASSERT_TRUE(coup.ligne == jeu.LigneVous || coup.colonne == jeu.ColonneVous);
+      }
+      const ResultatTour tour = jeu.TourJoueur();
+      if (!tour.peutJouer) break;
+      std::vector<int> offertes;
+      for (int k = 0; k < 25; ++k) {
+        const int r = k / 5 + 1, c = k % 5 + 1;
+        if ((r == tour.ligne || c == tour.colonne) && jeu.Grille(r, c) != 0) offertes.push_back(k);
+      }
+      ASSERT_FALSE(offertes.empty());
+      // Every other game the player takes the biggest offered cell; a player
+      // picking at random almost never wins.
+      int k = offertes[choixDuJoueur() % offertes.size()];
+      if (partie % 2 == 0)
+        for (int o : offertes)
+          if (jeu.Grille(o / 5 + 1, o % 5 + 1) > jeu.Grille(k / 5 + 1, k % 5 + 1)) k = o;
+      ASSERT_TRUE(jeu.CoupJoueur(k).accepte);
+    }
+    int reste = 0;
+    for (int r = 1; r <= 5; ++r)
+      for (int c = 1; c <= 5; ++c) reste += jeu.Grille(r, c);
+    EXPECT_EQ(jeu.ScoreMoi + jeu.ScoreVous + reste, total);
+
+    // Nothing the player tries afterwards changes the outcome.
+    const std::string verdict = jeu.Verdict();
+    for (int k = 0; k < 25; ++k) EXPECT_FALSE(jeu.CoupJoueur(k).accepte);
+    EXPECT_EQ(jeu.Verdict(), verdict);
+    verdicts.insert(verdict);
+  }
+  EXPECT_EQ(verdicts.size(), 3u);
+}
+
+}  // namespace
