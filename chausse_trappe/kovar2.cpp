@@ -1,0 +1,151 @@
+#include "kovar2.h"
+
+#include <string>
+
+#include "Nombres.h"
+
+namespace {
+
+constexpr ui::LabelStyle kEtiquette{.autoSize = true};
+constexpr ui::LabelStyle kCase{.border = true, .autoSize = true};
+
+}  // namespace
+
+kovar2::kovar2(JeuTrappe& jeu)
+    : ui::Form("kovar2", "Chausse Trappe", 6675, 2970),
+      jeu_(jeu),
+      Command2(*this, "Command2", {5565, 315, 1000, 540}, "Fin du Jeu"),
+      Frame4(*this, "Frame4", {4305, 105, 1065, 1170}, "Qui Joue ?"),
+      Frame1(*this, "Frame1", {210, 105, 3900, 2280}, "VOUS"),
+      Frame3(Frame1, "Frame3", {105, 315, 1300, 990}, "Opérations"),
+      Frame2(Frame1, "Frame2", {1470, 315, 2325, 960}, "Chiffres Disponibles"),
+      Command1(Frame1, "Command1", {105, 1365, 1170, 750}, "Valider"),
+      Text3(Frame1, "Text3", {2730, 1365, 960, 285}, ""),
+      Label1(*this, "Label1", {5775, 1575, 795, 255}, "Nbr Calcul", kCase),
+      Label2(*this, "Label2", {210, 2520, 705, 255}, "Message", kCase) {
+  Option3.add(ui::OptionButton(Frame4, "Option3(0)", {210, 315, 750, 225}, "Vous"));
+  Option3.add(ui::OptionButton(Frame4, "Option3(1)", {210, 630, 750, 225}, "Moi"));
+
+  const char* signes[] = {"+", "-", "*", "/"};
+  for (int i = 0; i < 4; ++i)
+    Option2.add(ui::OptionButton(Frame3, ui::Indexed("Option2", i),
+                                 {i % 2 == 0 ? 105 : 735, i < 2 ? 210 : 525, 540, 330}, signes[i],
+                                 {.font = {.points = 13.5, .bold = true}}));
+
+  // Digits 1 to 5 on the first row, 6 to 9 on the second, shifted by half a step.
+  for (int i = 0; i < 9; ++i) {
+    const int left = i < 5 ? 105 + 420 * i : 315 + 420 * (i - 5);
+    Option1.add(ui::OptionButton(Frame2, ui::Indexed("Option1", i),
+                                 {left, i < 5 ? 210 : 525, 435, 330}, std::to_string(i + 1)));
+  }
+
+  Label4.add(ui::Label(Frame1, "Label4(0)", {1575, 1470, 1035, 195}, "Nombre secret", kEtiquette));
+  Label4.add(
+      ui::Label(*this, "Label4(1)", {4200, 1575, 1395, 195}, "Nombre pour Calcul", kEtiquette));
+  Label4.add(ui::Label(Frame1, "Label4(2)", {1575, 1785, 420, 195}, "Score", kEtiquette));
+  Label4.add(ui::Label(*this, "Label4(3)", {4200, 1995, 1260, 195}, "Score Programme", kEtiquette));
+  Label5.add(ui::Label(Frame1, "Label5(0)", {2730, 1785, 150, 255}, "0", kCase));
+  Label5.add(ui::Label(*this, "Label5(1)", {5775, 1995, 150, 255}, "0", kCase));
+
+  Command1.onClick([this] { Command1_Click(); });
+  Command2.onClick([this] { Command2_Click(); });
+  Option1.onClick([this](std::int16_t index) { Option1_Click(index); });
+  Option2.onClick([this](std::int16_t index) { Option2_Click(index); });
+  Option3.onClick([this](std::int16_t index) { Option3_Click(index); });
+
+  // The order of a move: who plays, the operation, the digit, then "Valider".
+  std::vector<const ui::Control*> ordre{&Option3[0], &Option3[1]};
+  for (const ui::OptionButton& option : Option2) ordre.push_back(&option);
+  for (const ui::OptionButton& option : Option1) ordre.push_back(&option);
+  ordre.insert(ordre.end(), {&Command1, &Text3, &Command2});
+  setTabOrder(ordre);
+}
+
+void kovar2::Form_Load() {
+  NouvellePartie();
+}
+
+void kovar2::NouvellePartie() {
+  jeu_.NouvellePartie();
+  Label1.setCaption(TexteCourt(jeu_.NombreCalcul));
+  Text3.setText(TexteCourt(jeu_.Joueur.NombreSecret));
+  for (ui::OptionButton& option : Option1) {
+    option.setVisible(true);
+    option.setValue(false);
+  }
+  ChiffreChoisi = 0;
+  Option3[0].setValue(false);
+  Option3[1].setValue(false);
+  Label2.setCaption(jeu_.Message);
+}
+
+void kovar2::SuivreEtape(const Changements& changements) {
+  if (changements.tousLesChiffresJoues) Label4[0].setCaption("Proposition");
+  if (changements.finDePartie) {
+    Label5[0].setCaption(TexteCourt(jeu_.Joueur.Score));
+    Label5[1].setCaption(TexteCourt(jeu_.Programme.Score));
+    Command1.setCaption("Autre partie");
+  }
+}
+
+void kovar2::Command1_Click() {
+  switch (jeu_.Etape) {
+    case EtapeJeu: {
+      if (ChiffreChoisi <= 0 || OperationChoisie <= 0) return;
+      Option1[ChiffreChoisi - 1].setVisible(false);
+      const int operation = Option2[0].value()   ? 1
+                            : Option2[1].value() ? 2
+                            : Option2[2].value() ? 3
+                                                 : 4;
+      const ResultatCoup coup = jeu_.CoupDuJoueur(ChiffreChoisi, operation);
+      Option2[OperationChoisie - 1].setValue(false);
+      OperationChoisie = 0;
+      ChiffreChoisi = 0;
+      SuivreEtape(coup);
+      if (coup.issue == IssueCoup::Atteint) {
+        Label2.setCaption(jeu_.Message);
+      } else if (coup.issue == IssueCoup::Passe) {
+        Option3[0].setValue(false);
+        Option3[1].setValue(true);
+      }
+      break;
+    }
+    case EtapePropositions: {
+      const Changements changements = jeu_.JugerPropositions(Text3.text());
+      Label2.setCaption(jeu_.Message);
+      SuivreEtape(changements);
+      break;
+    }
+    case EtapeFinie:
+      Label4[0].setCaption("Nombre secret");
+      Command1.setCaption("Valider");
+      NouvellePartie();
+      break;
+  }
+}
+
+void kovar2::Command2_Click() {
+  close();
+}
+
+void kovar2::Option1_Click(std::int16_t index) {
+  ChiffreChoisi = index + 1;
+}
+
+void kovar2::Option2_Click(std::int16_t index) {
+  OperationChoisie = index + 1;
+}
+
+void kovar2::Option3_Click(std::int16_t index) {
+  Label1.setCaption(TexteCourt(jeu_.NombreCalcul));
+  if (index == 0) {
+    jeu_.TourDuJoueur();
+    return;
+  }
+  const Changements changements = jeu_.CoupDuProgramme();
+  // Handing the turn back runs the player's turn, nested, before the message shows.
+  Option3[1].setValue(false);
+  Option3[0].setValue(true);
+  Label2.setCaption(jeu_.Message);
+  SuivreEtape(changements);
+}

@@ -1,0 +1,230 @@
+#include <QFont>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <memory>
+#include <string>
+
+#include "Calculs.h"
+#include "JeuTrappe.h"
+#include "Nombres.h"
+#include "kovar2.h"
+#include "testui.h"
+
+namespace {
+
+using testui::Caption;
+using testui::Checked;
+using testui::Click;
+using testui::Find;
+
+const std::string kTousJoues =
+    "Tous les chiffres on été joués, Essayez de deviner mon nombre secret, à vous";
+
+// The draw that gives a secret: floor(r * 80) + 20.
+float Tirage(int secret) {
+  return (static_cast<float>(secret - 20) + 0.5f) / 80;
+}
+
+// One engine for the whole run, as in the program, and the window's slot.
+class FenetreTrappe : public ::testing::Test {
+ protected:
+  void Ouvrir(int secretJoueur, int secretProgramme) {
+    ImposerTirages({Tirage(secretJoueur), Tirage(secretProgramme)});
+    slot.show();
+    fenetre = slot.form()->window();
+  }
+
+  void Fermer() {
+    Click(fenetre, "Command2");
+    ASSERT_TRUE(testui::WaitFor([&] { return slot.form() == nullptr; }));
+    fenetre = nullptr;
+  }
+
+  // The player's move: a digit 1..9, an operation 1..4, then "Valider".
+  void Jouer(int chiffre, int operation) {
+    Click(fenetre, ui::Indexed("Option1", chiffre - 1));
+    Click(fenetre, ui::Indexed("Option2", operation - 1));
+    Click(fenetre, "Command1");
+  }
+
+  bool Visible(const std::string& nom) { return Find(fenetre, nom)->isVisibleTo(fenetre); }
+
+  void Proposer(const std::string& texte) {
+    auto* edit = Find<QLineEdit>(fenetre, "Text3");
+    edit->clear();
+    QTest::keyClicks(edit, QString::fromStdString(texte));
+    Click(fenetre, "Command1");
+  }
+
+  JeuTrappe jeu;
+  ui::FormSlot slot{[this] { return std::make_unique<kovar2>(jeu); }};
+  QWidget* fenetre = nullptr;
+};
+
+TEST_F(FenetreTrappe, OpensWithItsControlsInPlaceAndANewGame) {
+  Ouvrir(47, 99);
+  EXPECT_EQ(fenetre->windowTitle(), "Chausse Trappe");
+  EXPECT_EQ(fenetre->size(), QSize(445, 198));
+
+  const std::pair<const char*, const char*> captions[] = {
+      {"Command2", "Fin du Jeu"},
+      {"Option3(0)", "Vous"},
+      {"Option3(1)", "Moi"},
+      {"Option2(0)", "+"},
+      {"Option2(1)", "-"},
+      {"Option2(2)", "*"},
+      {"Option2(3)", "/"},
+      {"Option1(0)", "1"},
+      {"Option1(8)", "9"},
+      {"Command1", "Valider"},
+      {"Label4(0)", "Nombre secret"},
+      {"Label4(1)", "Nombre pour Calcul"},
+      {"Label4(2)", "Score"},
+      {"Label4(3)", "Score Programme"},
+      {"Label5(0)", "0"},
+      {"Label5(1)", "0"},
+      {"Label1", "1"},
+      {"Text3", "47"},
+      {"Label2", "Qui joue en 1er ?"},
+  };
+  for (const auto& [nom, caption] : captions) EXPECT_EQ(Caption(fenetre, nom), caption) << nom;
+  const std::pair<const char*, const char*> cadres[] = {{"Frame4", "Qui Joue ?"},
+                                                        {"Frame1", "VOUS"},
+                                                        {"Frame3", "Opérations"},
+                                                        {"Frame2", "Chiffres Disponibles"}};
+  for (const auto& [nom, titre] : cadres)
+    EXPECT_EQ(Find<QGroupBox>(fenetre, nom)->title().toStdString(), titre);
+
+  // Twips / 15, inside their frames.
+  EXPECT_EQ(Find(fenetre, "Option1(4)")->geometry(), QRect(119, 14, 29, 22));
+  EXPECT_EQ(Find(fenetre, "Option1(5)")->geometry(), QRect(21, 35, 29, 22));
+  EXPECT_EQ(Find(fenetre, "Option1(5)")->parentWidget(), Find(fenetre, "Frame2"));
+  EXPECT_EQ(Find(fenetre, "Frame2")->parentWidget(), Find(fenetre, "Frame1"));
+  EXPECT_EQ(Find(fenetre, "Command1")->geometry(), QRect(7, 91, 78, 50));
+  EXPECT_EQ(Find(fenetre, "Label4(3)")->parentWidget(), fenetre);
+  EXPECT_EQ(Find(fenetre, "Label5(0)")->parentWidget(), Find(fenetre, "Frame1"));
+  const QFont signe = Find(fenetre, "Option2(3)")->font();
+  EXPECT_TRUE(signe.bold());
+  EXPECT_EQ(signe.pointSizeF(), 13.5);
+
+  EXPECT_FALSE(Checked(fenetre, "Option3(0)"));
+  EXPECT_FALSE(Checked(fenetre, "Option3(1)"));
+}
+
+TEST_F(FenetreTrappe, ValiderWaitsForADigitAndAnOperationAndTheComputerAnswersAtOnce) {
+  Ouvrir(47, 99);
+  Click(fenetre, "Command1");
+  Click(fenetre, "Option1(8)");
+  Click(fenetre, "Command1");
+  EXPECT_TRUE(Visible("Option1(8)"));
+  EXPECT_EQ(jeu.NombreCoups, 0);
+  EXPECT_EQ(Caption(fenetre, "Label2"), "Qui joue en 1er ?");
+
+  // No "Qui Joue ?" button selected yet: the move is played all the same.
+  Click(fenetre, "Option2(0)");
+  Click(fenetre, "Command1");
+  EXPECT_FALSE(Visible("Option1(8)"));
+  EXPECT_FALSE(Checked(fenetre, "Option2(0)"));
+  EXPECT_EQ(jeu.Historique[0], 10);
+  // From 10 towards 99 the computer multiplies by 9.
+  EXPECT_EQ(Caption(fenetre, "Label2"), "j'ai joué * 9 , à vous");
+  EXPECT_EQ(Caption(fenetre, "Label1"), "90");
+  EXPECT_TRUE(Checked(fenetre, "Option3(0)"));
+  EXPECT_FALSE(Checked(fenetre, "Option3(1)"));
+  EXPECT_EQ(jeu.NombreCoups, 2);
+}
+
+TEST_F(FenetreTrappe, AWholeGameToTheProposalsThenAnother) {
+  Ouvrir(47, 99);
+  Click(fenetre, "Option3(0)");
+  // Dividing by each digit in turn keeps the number small and away from both secrets.
+  for (int chiffre = 1; chiffre <= 9; ++chiffre) {
+    Jouer(chiffre, 4);
+    EXPECT_FALSE(Visible(ui::Indexed("Option1", chiffre - 1))) << chiffre;
+    EXPECT_EQ(Caption(fenetre, "Label1"), TexteCourt(jeu.NombreCalcul)) << chiffre;
+    if (chiffre < 9) {
+      EXPECT_EQ(Caption(fenetre, "Label2").rfind("j'ai joué ", 0), 0u) << chiffre;
+      EXPECT_EQ(Caption(fenetre, "Label4(0)"), "Nombre secret") << chiffre;
+    }
+  }
+  EXPECT_EQ(jeu.NombreCoups, 18);
+  EXPECT_EQ(Caption(fenetre, "Label2"), kTousJoues);
+  EXPECT_EQ(Caption(fenetre, "Label4(0)"), "Proposition");
+  EXPECT_EQ(Caption(fenetre, "Command1"), "Valider");
+  EXPECT_EQ(Caption(fenetre, "Label5(0)"), "0");
+
+  // The player's nine results sum to 93: the computer proposes 10.
+  Proposer("99");
+  EXPECT_EQ(Caption(fenetre, "Label2"),
+            "Moi je vous propose : 10, Mon nombre secret était : 99, Vous marquez 3 points");
+  EXPECT_EQ(Caption(fenetre, "Label5(0)"), "3");
+  EXPECT_EQ(Caption(fenetre, "Label5(1)"), "0");
+  EXPECT_EQ(Caption(fenetre, "Command1"), "Autre partie");
+
+  ImposerTirages({Tirage(33), Tirage(66)});
+  Click(fenetre, "Command1");
+  EXPECT_EQ(Caption(fenetre, "Command1"), "Valider");
+  EXPECT_EQ(Caption(fenetre, "Label4(0)"), "Nombre secret");
+  EXPECT_EQ(Caption(fenetre, "Label1"), "1");
+  EXPECT_EQ(Caption(fenetre, "Text3"), "33");
+  EXPECT_EQ(Caption(fenetre, "Label2"), "Qui joue en 1er ?");
+  EXPECT_EQ(Caption(fenetre, "Label5(0)"), "3");
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_TRUE(Visible(ui::Indexed("Option1", i))) << i;
+    EXPECT_FALSE(Checked(fenetre, ui::Indexed("Option1", i))) << i;
+  }
+  EXPECT_FALSE(Checked(fenetre, "Option3(0)"));
+}
+
+TEST_F(FenetreTrappe, ThePlayersHitShowsTheNumberBeforeTheMoveAndTheScores) {
+  Ouvrir(20, 99);
+  Click(fenetre, "Option3(1)");  // the computer begins: "+ 9" gives 10
+  EXPECT_EQ(Caption(fenetre, "Label2"), "j'ai joué + 9 , à vous");
+  EXPECT_EQ(Caption(fenetre, "Label1"), "10");
+  EXPECT_TRUE(Checked(fenetre, "Option3(0)"));
+
+  Jouer(2, 3);
+  EXPECT_EQ(Caption(fenetre, "Label2"), "Vous marquez 5 points");
+  EXPECT_EQ(Caption(fenetre, "Label1"), "10");
+  EXPECT_EQ(Caption(fenetre, "Label5(0)"), "5");
+  EXPECT_EQ(Caption(fenetre, "Label5(1)"), "0");
+  EXPECT_EQ(Caption(fenetre, "Command1"), "Autre partie");
+
+  // An operation chosen after the end stays chosen in the next game.
+  Click(fenetre, "Option2(0)");
+  ImposerTirages({Tirage(20), Tirage(99)});
+  Click(fenetre, "Command1");
+  EXPECT_TRUE(Checked(fenetre, "Option2(0)"));
+  Click(fenetre, "Option1(8)");
+  Click(fenetre, "Command1");
+  EXPECT_EQ(jeu.Historique[0], 10);
+  EXPECT_EQ(jeu.Joueur.ChiffreJoue[9], 1);
+}
+
+TEST_F(FenetreTrappe, ScoresCarryOverClosingAndReopeningTheWindow) {
+  Ouvrir(47, 20);
+  // "Moi" twice: the computer plays twice in a row, "+ 9" then "* 2".
+  Click(fenetre, "Option3(1)");
+  Click(fenetre, "Option3(1)");
+  EXPECT_EQ(Caption(fenetre, "Label2"),
+            "j'ai joué * 2   Je marque 5 points, mon nombre secret était = 20, à vous");
+  EXPECT_EQ(Caption(fenetre, "Label1"), "20");
+  EXPECT_EQ(Caption(fenetre, "Label5(0)"), "0");
+  EXPECT_EQ(Caption(fenetre, "Label5(1)"), "5");
+  EXPECT_EQ(Caption(fenetre, "Command1"), "Autre partie");
+  EXPECT_TRUE(Checked(fenetre, "Option3(0)"));
+
+  Fermer();
+  Ouvrir(20, 99);
+  // A fresh window shows 0 until the next end of game shows the totals.
+  EXPECT_EQ(Caption(fenetre, "Label5(1)"), "0");
+  EXPECT_EQ(Caption(fenetre, "Command1"), "Valider");
+  EXPECT_EQ(Caption(fenetre, "Label1"), "1");
+  EXPECT_FALSE(Checked(fenetre, "Option2(1)"));
+  Click(fenetre, "Option3(1)");
+  Jouer(2, 3);
+  EXPECT_EQ(Caption(fenetre, "Label5(0)"), "5");
+  EXPECT_EQ(Caption(fenetre, "Label5(1)"), "5");
+}
+
+}  // namespace
