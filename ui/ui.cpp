@@ -228,6 +228,9 @@ OptionButton::OptionButton(Container& in, const std::string& name, Place place,
                            const std::string& caption, OptionStyle style) {
   auto* radio = new OptionWidget(Q(caption), in.host());
   attach(radio, in, name, place, style.font);
+  // A radio button fills with its Button role by default; its back colour is
+  // kept in Window.
+  radio->setBackgroundRole(QPalette::Window);
   if (style.backColor) {
     radio->setProperty(kBackColor, *style.backColor);
     radio->setAutoFillBackground(true);

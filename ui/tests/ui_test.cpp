@@ -104,7 +104,7 @@ TEST(OptionGroup, UserClicksRunClickAlsoOnTheSelectedMember) {
   EXPECT_FALSE(Checked(f.window(), "Option2(1)"));
 }
 
-TEST(OptionGroup, StaysARadioButtonForScreenReadersAfterBeingCleared) {
+TEST(Accessibility, ARadioButtonStaysOneAfterBeingClearedAndWindowsAndFramesAreNamed) {
   Essai f;
   f.Option1[0].setValue(true);
   f.Option1[0].setValue(false);
@@ -114,6 +114,7 @@ TEST(OptionGroup, StaysARadioButtonForScreenReadersAfterBeingCleared) {
   ASSERT_NE(accessible, nullptr);
   EXPECT_EQ(accessible->role(), QAccessible::RadioButton);
   EXPECT_EQ(accessible->text(QAccessible::Name), "Vous");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(f.window())->role(), QAccessible::Window);
   QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(Find(f.window(), "Frame1"));
   EXPECT_EQ(frame->text(QAccessible::Name), "Qui joue ?");
 }
@@ -156,6 +157,9 @@ TEST(Controls, ColoursReadWhatWasSetAndStayReadable) {
   const QPalette palette = moi.widget()->palette();
   EXPECT_EQ(palette.color(QPalette::Window), QColor(128, 255, 255));
   EXPECT_EQ(palette.color(QPalette::WindowText), QColor(Qt::black));
+  // Painted, not only set: the button's empty right end shows the colour.
+  const QImage image = moi.widget()->grab().toImage();
+  EXPECT_EQ(QColor(image.pixel(image.width() - 2, image.height() / 2)), QColor(128, 255, 255));
 }
 
 TEST(Controls, LabelSizesItselfAndWrapsRatherThanLeaveTheWindow) {
