@@ -27,7 +27,7 @@ void SeulsLibres(Camp& camp, const std::vector<int>& chiffres) {
   for (int d : chiffres) camp.ChiffreJoue[static_cast<std::size_t>(d)] = 0;
 }
 
-TEST(Appliquer, NumberIsTheLeftOperandAndDivisionRoundsDown) {
+TEST(TrappeAppliquer, NumberIsTheLeftOperandAndDivisionRoundsDown) {
   struct Cas {
     std::int64_t nombre;
     int chiffre, operation;
@@ -47,7 +47,7 @@ TEST(Appliquer, NumberIsTheLeftOperandAndDivisionRoundsDown) {
   EXPECT_THROW(JeuTrappe::Appliquer(1, 3, 5), std::invalid_argument);
 }
 
-TEST(NouvellePartie, DrawsBothSecretsAndKeepsScoresAndHistory) {
+TEST(TrappeNouvellePartie, DrawsBothSecretsAndKeepsScoresAndHistory) {
   JeuTrappe jeu = Partie(30, 40);
   jeu.Joueur.Score = 7;
   jeu.Programme.Score = 4;
@@ -73,7 +73,7 @@ TEST(NouvellePartie, DrawsBothSecretsAndKeepsScoresAndHistory) {
   EXPECT_EQ(jeu.Historique[3], -12);
 }
 
-TEST(CoupDuJoueur, ReachingTheOwnSecretScoresFiveAndEndsWithoutCounting) {
+TEST(TrappeCoupDuJoueur, ReachingTheOwnSecretScoresFiveAndEndsWithoutCounting) {
   JeuTrappe jeu = Partie(45, 60);
   jeu.NombreCalcul = 40;
   jeu.NombreCoups = 17;  // even on the last move, no guessing stage follows
@@ -90,7 +90,7 @@ TEST(CoupDuJoueur, ReachingTheOwnSecretScoresFiveAndEndsWithoutCounting) {
   EXPECT_EQ(jeu.Historique[0], 45);
 }
 
-TEST(CoupDuJoueur, TheEighteenthMoveEntersTheGuessingStageAndStillPasses) {
+TEST(TrappeCoupDuJoueur, TheEighteenthMoveEntersTheGuessingStageAndStillPasses) {
   JeuTrappe jeu = Partie(45, 60);
   jeu.NombreCoups = 17;
   jeu.Message = "j'ai joué + 9 , à vous";
@@ -104,7 +104,7 @@ TEST(CoupDuJoueur, TheEighteenthMoveEntersTheGuessingStageAndStillPasses) {
   EXPECT_EQ(jeu.Joueur.ChiffreJoue[2], 1);
 }
 
-TEST(CoupDuJoueur, TheComputersSecretCountsForNothing) {
+TEST(TrappeCoupDuJoueur, TheComputersSecretCountsForNothing) {
   JeuTrappe jeu = Partie(45, 10);  // "+ 9" from 1 gives the computer's secret
   jeu.Message = "j'ai joué - 1 , à vous";
   const ResultatCoup coup = jeu.CoupDuJoueur(9, 1);
@@ -117,7 +117,7 @@ TEST(CoupDuJoueur, TheComputersSecretCountsForNothing) {
   EXPECT_EQ(jeu.Message, "j'ai joué - 1 , à vous");  // the computer's reply writes it
 }
 
-TEST(CoupDuJoueur, StoresItsResultAtTheHistoryIndexAndKeepsNothingPastTheTenth) {
+TEST(TrappeCoupDuJoueur, StoresItsResultAtTheHistoryIndexAndKeepsNothingPastTheTenth) {
   JeuTrappe jeu = Partie(98, 99);
   jeu.CoupDuJoueur(4, 1);  // before any start of the turn: entry 0
   EXPECT_EQ(jeu.Historique[0], 5);
@@ -134,7 +134,7 @@ TEST(CoupDuJoueur, StoresItsResultAtTheHistoryIndexAndKeepsNothingPastTheTenth) 
   EXPECT_EQ(jeu.Historique, historique);
 }
 
-TEST(CoupDuJoueur, RefusesAPlayedDigitAndValuesOutOfRangeWithoutChangingAnything) {
+TEST(TrappeCoupDuJoueur, RefusesAPlayedDigitAndValuesOutOfRangeWithoutChangingAnything) {
   JeuTrappe jeu = Partie(45, 60);
   jeu.CoupDuJoueur(7, 1);
   const JeuTrappe avant = jeu;
@@ -146,7 +146,7 @@ TEST(CoupDuJoueur, RefusesAPlayedDigitAndValuesOutOfRangeWithoutChangingAnything
   }
 }
 
-TEST(ChercherCoup, ClosestMoveLaterOnTiesStoppingAtTheFirstExactHit) {
+TEST(TrappeChercherCoup, ClosestMoveLaterOnTiesStoppingAtTheFirstExactHit) {
   struct Cas {
     std::int64_t nombre;
     int secret;
@@ -181,7 +181,7 @@ TEST(ChercherCoup, ClosestMoveLaterOnTiesStoppingAtTheFirstExactHit) {
   EXPECT_FALSE(jeu.ChercherCoup().has_value());
 }
 
-TEST(CoupDuProgramme, PlaysAndReportsTheMove) {
+TEST(TrappeCoupDuProgramme, PlaysAndReportsTheMove) {
   JeuTrappe jeu = Partie(45, 50);
   const Changements changements = jeu.CoupDuProgramme();
   EXPECT_EQ(jeu.Message, "j'ai joué + 9 , à vous");
@@ -192,7 +192,7 @@ TEST(CoupDuProgramme, PlaysAndReportsTheMove) {
   EXPECT_FALSE(changements.tousLesChiffresJoues || changements.finDePartie);
 }
 
-TEST(CoupDuProgramme, ReachingItsSecretScoresFiveEvenOnTheEighteenthMove) {
+TEST(TrappeCoupDuProgramme, ReachingItsSecretScoresFiveEvenOnTheEighteenthMove) {
   for (const int coups : {3, 17}) {
     JeuTrappe jeu = Partie(20, 45);
     jeu.NombreCalcul = 9;
@@ -210,7 +210,7 @@ TEST(CoupDuProgramme, ReachingItsSecretScoresFiveEvenOnTheEighteenthMove) {
   }
 }
 
-TEST(CoupDuProgramme, ThePlayersSecretCountsForNothing) {
+TEST(TrappeCoupDuProgramme, ThePlayersSecretCountsForNothing) {
   JeuTrappe jeu = Partie(45, 50);
   jeu.NombreCalcul = 90;  // "/ 2" gives 45
   jeu.CoupDuProgramme();
@@ -219,7 +219,7 @@ TEST(CoupDuProgramme, ThePlayersSecretCountsForNothing) {
   EXPECT_EQ(jeu.Etape, EtapeJeu);
 }
 
-TEST(CoupDuProgramme, FromTheEighteenthMoveOnItOnlyCallsForProposals) {
+TEST(TrappeCoupDuProgramme, FromTheEighteenthMoveOnItOnlyCallsForProposals) {
   JeuTrappe jeu = Partie(45, 50);
   jeu.NombreCoups = 17;
   SeulsLibres(jeu.Programme, {1});
@@ -242,7 +242,7 @@ TEST(CoupDuProgramme, FromTheEighteenthMoveOnItOnlyCallsForProposals) {
   EXPECT_TRUE(changements.tousLesChiffresJoues);
 }
 
-TEST(CoupDuProgramme, WithNoDigitLeftItPlaysNothingAndSaysSo) {
+TEST(TrappeCoupDuProgramme, WithNoDigitLeftItPlaysNothingAndSaysSo) {
   JeuTrappe jeu = Partie(45, 50);
   SeulsLibres(jeu.Programme, {});
   jeu.NombreCoups = 9;
@@ -265,7 +265,7 @@ JeuTrappe Propositions(int secretJoueur, int secretProgramme, std::int64_t p) {
   return jeu;
 }
 
-TEST(JugerPropositions, TheWorkedExample) {
+TEST(TrappeJugerPropositions, TheWorkedExample) {
   JeuTrappe jeu = Partie(47, 55);
   jeu.Historique = {0, 30, 45, 60, 52, 48, 50, 49, 51, 47};
   jeu.Etape = EtapePropositions;
@@ -278,7 +278,7 @@ TEST(JugerPropositions, TheWorkedExample) {
   EXPECT_TRUE(changements.finDePartie);
 }
 
-TEST(JugerPropositions, VerdictsInTheirOrder) {
+TEST(TrappeJugerPropositions, VerdictsInTheirOrder) {
   struct Cas {
     const char* texte;
     int secretProgramme;
@@ -317,14 +317,14 @@ TEST(JugerPropositions, VerdictsInTheirOrder) {
   }
 }
 
-TEST(JugerPropositions, TheAverageRoundsDown) {
+TEST(TrappeJugerPropositions, TheAverageRoundsDown) {
   JeuTrappe jeu = Propositions(41, 55, 0);
   jeu.Historique[0] = -10;
   jeu.JugerPropositions("0");
   EXPECT_EQ(jeu.Message.substr(0, 25), "Moi je vous propose : -2,");
 }
 
-TEST(Partie, ResultsPast32767StayExactToTheProposal) {
+TEST(TrappePartie, ResultsPast32767StayExactToTheProposal) {
   // The computer has played its nine digits first and the number is back at 1.
   JeuTrappe jeu = Partie(21, 50);
   SeulsLibres(jeu.Programme, {});
