@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Prints what a screen reader sees of Tolvane's windows: role, name, state.
 
 Run inside the same D-Bus session as the program, with the accessibility bus up, e.g.

@@ -1,6 +1,7 @@
 #include "ui.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -141,6 +142,17 @@ class FormWidget : public QWidget {
     if (onClose) onClose();
   }
 };
+
+const char* const kForm = "tolvaneForm";
+
+// A plain top-level widget reads as a "filler" to screen readers; a window
+// should read as one.
+QAccessibleInterface* AccessibleForm(const QString& className, QObject* object) {
+  if (className == QLatin1String("QWidget") && object->isWidgetType() &&
+      object->property(kForm).toBool())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  return nullptr;
+}
 
 void ApplyFont(QWidget* widget, Font font) {
   if (font.points <= 0 && !font.bold) return;
@@ -349,6 +361,7 @@ std::string TextBox::text() const {
 
 Form::Form(const std::string& name, const std::string& caption, int clientWidth, int clientHeight) {
   auto* window = new FormWidget;
+  window->setProperty(kForm, true);
   window->setObjectName(Q(name));
   window->setWindowTitle(Q(caption));
   window->resize(Px(clientWidth), Px(clientHeight));
@@ -447,9 +460,13 @@ struct Application::Impl {
 Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) {
   // Fusion paints a button's own colour, which the games rely on.
   QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QAccessible::installFactory(AccessibleForm);
+  // The system's sans-serif at 8 points, semi-condensed so that captions take
+  // the widths the layouts were drawn for.
   QFont font(QStringLiteral("Sans Serif"));
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(8);
+  font.setStretch(QFont::SemiCondensed);
   QApplication::setFont(font);
   const QLocale locale = QLocale::system();
   DefinirFormatUtilisateur({S(locale.decimalPoint()), S(locale.groupSeparator())});

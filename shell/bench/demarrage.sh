@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Time from launch until the window is mapped, for Tolvane's menu and for a bare
-# Qt window with the same seven controls. Needs a display, xdotool and a build.
+# Qt window with the same seven controls. Needs a display with no other such
+# window open, xdotool and a build.
 # Usage: shell/bench/demarrage.sh BUILD_FOLDER [RUNS]
 set -euo pipefail
 build="$1"
@@ -11,7 +12,7 @@ mesurer() {  # program, window name
   debut=$(date +%s%N)
   "$1" >/dev/null 2>&1 &
   local pid=$!
-  xdotool search --sync --onlyvisible --name "$2" >/dev/null
+  until xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; do :; done
   fin=$(date +%s%N)
   kill "$pid"
   wait "$pid" 2>/dev/null || true

@@ -104,7 +104,7 @@ TEST(OptionGroup, UserClicksRunClickAlsoOnTheSelectedMember) {
   EXPECT_FALSE(Checked(f.window(), "Option2(1)"));
 }
 
-TEST(OptionGroup, StaysARadioButtonForScreenReadersAfterBeingCleared) {
+TEST(Accessibility, ARadioButtonStaysOneAfterBeingClearedAndWindowsAndFramesAreNamed) {
   Essai f;
   f.Option1[0].setValue(true);
   f.Option1[0].setValue(false);
@@ -114,6 +114,7 @@ TEST(OptionGroup, StaysARadioButtonForScreenReadersAfterBeingCleared) {
   ASSERT_NE(accessible, nullptr);
   EXPECT_EQ(accessible->role(), QAccessible::RadioButton);
   EXPECT_EQ(accessible->text(QAccessible::Name), "Vous");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(f.window())->role(), QAccessible::Window);
   QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(Find(f.window(), "Frame1"));
   EXPECT_EQ(frame->text(QAccessible::Name), "Qui joue ?");
 }
