@@ -44,7 +44,7 @@ std::string TirsCroises::LettreColonne(int colonne) {
 }
 
 std::string TirsCroises::LibelleCase(int ligne, int colonne) const {
-  return TexteNombre(Grille(ligne, colonne)).substr(1);
+  return std::string(1, TexteNombre(Grille(ligne, colonne)).back());
 }
 
 ResultatTour TirsCroises::TourJoueur() {
