@@ -128,6 +128,16 @@ class OptionWidget : public QRadioButton {
  public:
   using QRadioButton::QRadioButton;
 
+  // This style's indicator and spacing are wider than the designs allow for:
+  // a button too narrow for its caption widens rather than clip it.
+  void widenToCaption() {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect room = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    const int missing = fontMetrics().size(Qt::TextShowMnemonic, text()).width() - room.width();
+    if (missing > 0) resize(width() + missing, height());
+  }
+
  protected:
   bool hitButton(const QPoint& position) const override { return rect().contains(position); }
 };
@@ -243,6 +253,7 @@ OptionButton::OptionButton(Container& in, const std::string& name, Place place,
   // A radio button fills with its Button role by default; its back colour is
   // kept in Window.
   radio->setBackgroundRole(QPalette::Window);
+  radio->widenToCaption();
   if (style.backColor) {
     radio->setProperty(kBackColor, *style.backColor);
     radio->setAutoFillBackground(true);

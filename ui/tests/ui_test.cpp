@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <stdexcept>
 #include <vector>
 
@@ -129,6 +131,22 @@ TEST(Controls, ButtonCaptionWrapsAndKeepsItsAccessKey) {
       button->rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, "Chausse Trappe");
   EXPECT_LE(needed.width(), button->width());
   EXPECT_LE(needed.height(), button->height());
+}
+
+TEST(Controls, AnOptionButtonTooNarrowForItsCaptionWidensRatherThanClipIt) {
+  Essai f;
+  ui::OptionButton etroit(f.Frame2, "Etroit", {105, 600, 330, 225}, "1");
+  ui::OptionButton large(f.Frame2, "Large", {600, 600, 750, 225}, "2");
+  auto* radio = static_cast<QRadioButton*>(etroit.widget());
+  QStyleOptionButton option;
+  option.initFrom(radio);
+  option.text = radio->text();
+  const QRect room = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+  EXPECT_GE(room.width(), radio->fontMetrics().horizontalAdvance("1"));
+  EXPECT_GT(radio->width(), 22);
+  EXPECT_EQ(etroit.widget()->geometry().topLeft(), QPoint(7, 40));
+  EXPECT_EQ(etroit.widget()->height(), 15);
+  EXPECT_EQ(large.widget()->geometry(), QRect(40, 40, 50, 15));
 }
 
 TEST(Controls, EscapeClicksTheCancelButton) {
