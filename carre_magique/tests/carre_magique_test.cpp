@@ -28,9 +28,9 @@ std::vector<std::string> Lignes(const CarreMagique& jeu) {
 }
 
 // A game of the usual square just opened.
-class Partie : public ::testing::Test {
+class CarreMagiquePartie : public ::testing::Test {
  protected:
-  Partie() {
+  CarreMagiquePartie() {
     dossier.Ecrire(kCarre);
     jeu.NouvellePartie(dossier.repertoire());
   }
@@ -50,7 +50,7 @@ class Partie : public ::testing::Test {
 
 // --- The parameter file ------------------------------------------------------
 
-TEST(Parametres, ItemsInAnyMixOfCommasLineBreaksBlanksAndQuotes) {
+TEST(CarreMagiqueFichier, ItemsInAnyMixOfCommasLineBreaksBlanksAndQuotes) {
   DossierEssai dossier;
   dossier.Ecrire(
       "  07 , \"1\",6\r\n"
@@ -82,7 +82,7 @@ TEST(Parametres, ItemsInAnyMixOfCommasLineBreaksBlanksAndQuotes) {
   EXPECT_EQ(jeu.Etat, -1);
 }
 
-TEST(Parametres, LineItemsStayTextsAndOtherItemsShowUnchanged) {
+TEST(CarreMagiqueFichier, LineItemsStayTextsAndOtherItemsShowUnchanged) {
   DossierEssai dossier;
   dossier.Ecrire("-1.50,1e999,+2,x1,1.,.5,3e1,1 2,\"\"\n007,08,09,10,11,12,13,14\n");
   CarreMagique jeu;
@@ -102,7 +102,7 @@ TEST(Parametres, LineItemsStayTextsAndOtherItemsShowUnchanged) {
   EXPECT_EQ(jeu.Lignes(8), "14");
 }
 
-TEST(Parametres, AFileThatCannotGiveSeventeenItemsLeavesTheGameAsItWas) {
+TEST(CarreMagiqueFichier, AFileThatCannotGiveSeventeenItemsLeavesTheGameAsItWas) {
   struct Cas {
     const char* nom;
     std::function<void(const DossierEssai&)> preparer;
@@ -146,7 +146,7 @@ TEST(Parametres, AFileThatCannotGiveSeventeenItemsLeavesTheGameAsItWas) {
   }
 }
 
-TEST(Parametres, TheFileBesideTheProgramIsAMagicSquareWithItsLines) {
+TEST(CarreMagiqueFichier, TheFileBesideTheProgramIsAMagicSquareWithItsLines) {
   CarreMagique jeu;
   jeu.NouvellePartie(DOSSIER_PROGRAMME);
   auto chiffre = [&](int cellule) {
@@ -173,7 +173,7 @@ TEST(Parametres, TheFileBesideTheProgramIsAMagicSquareWithItsLines) {
   }
 }
 
-TEST_F(Partie, ANewGameResetsTheBoardButKeepsTheChoicesAndTheSideToCredit) {
+TEST_F(CarreMagiquePartie, ANewGameResetsTheBoardButKeepsTheChoicesAndTheSideToCredit) {
   Choisir('*', 7);
   jeu.JouerCoup();  // 0 * 7
   jeu.Nombre = 159;
@@ -194,7 +194,7 @@ TEST_F(Partie, ANewGameResetsTheBoardButKeepsTheChoicesAndTheSideToCredit) {
 
 // --- Line matching -------------------------------------------------------------
 
-TEST_F(Partie, ANumberTakesTheLowestLineMadeOfItsThreeDigits) {
+TEST_F(CarreMagiquePartie, ANumberTakesTheLowestLineMadeOfItsThreeDigits) {
   struct Cas {
     std::vector<std::pair<int, std::string>> lignes;
     double nombre;
@@ -230,7 +230,7 @@ TEST_F(Partie, ANumberTakesTheLowestLineMadeOfItsThreeDigits) {
   }
 }
 
-TEST_F(Partie, FractionsMatchNothingUnderEitherDecimalSeparator) {
+TEST_F(CarreMagiquePartie, FractionsMatchNothingUnderEitherDecimalSeparator) {
   for (const char* separateur : {",", "."}) {
     SCOPED_TRACE(separateur);
     DefinirFormatUtilisateur({separateur, separateur[0] == ',' ? " " : ","});
@@ -244,7 +244,7 @@ TEST_F(Partie, FractionsMatchNothingUnderEitherDecimalSeparator) {
   DefinirFormatUtilisateur({});
 }
 
-TEST_F(Partie, ATakenLineIsNeverTakenAgain) {
+TEST_F(CarreMagiquePartie, ATakenLineIsNeverTakenAgain) {
   jeu.JoueurCourant = 1;
   jeu.Nombre = 618;
   const FinDeCoup premier = jeu.TerminerCoup();
@@ -261,7 +261,7 @@ TEST_F(Partie, ATakenLineIsNeverTakenAgain) {
 
 // --- The player's move ---------------------------------------------------------
 
-TEST_F(Partie, PlayerMovesApplyTheOperationOrAreRefused) {
+TEST_F(CarreMagiquePartie, PlayerMovesApplyTheOperationOrAreRefused) {
   struct Cas {
     double avant;
     char signe;
@@ -302,7 +302,7 @@ TEST_F(Partie, PlayerMovesApplyTheOperationOrAreRefused) {
   }
 }
 
-TEST_F(Partie, NoDigitDoesNothingAndNoOperationLeavesTheNumber) {
+TEST_F(CarreMagiquePartie, NoDigitDoesNothingAndNoOperationLeavesTheNumber) {
   jeu.Nombre = 40;
   EXPECT_EQ(jeu.JouerCoup().issue, Issue::SansEffet);
   EXPECT_EQ(jeu.Nombre, 40);
@@ -320,7 +320,7 @@ TEST_F(Partie, NoDigitDoesNothingAndNoOperationLeavesTheNumber) {
   EXPECT_EQ(neuf.JoueurCourant, 1);
 }
 
-TEST_F(Partie, TheOperationStaysInForceAfterAMove) {
+TEST_F(CarreMagiquePartie, TheOperationStaysInForceAfterAMove) {
   Choisir('*', 3);
   jeu.Nombre = 2;
   jeu.JouerCoup();
@@ -332,7 +332,7 @@ TEST_F(Partie, TheOperationStaysInForceAfterAMove) {
   EXPECT_EQ(jeu.IndiceOperation, 2);
 }
 
-TEST_F(Partie, RepeatedProductsStopAtTheRangeOfADouble) {
+TEST_F(CarreMagiquePartie, RepeatedProductsStopAtTheRangeOfADouble) {
   AmorcerHasard(1);
   Choisir('*', 9);
   jeu.Nombre = 9;
@@ -351,7 +351,7 @@ TEST_F(Partie, RepeatedProductsStopAtTheRangeOfADouble) {
 
 // --- The start number ----------------------------------------------------------
 
-TEST_F(Partie, TypedStartNumbers) {
+TEST_F(CarreMagiquePartie, TypedStartNumbers) {
   struct Cas {
     std::string texte;
     bool accepte;
@@ -380,7 +380,7 @@ TEST_F(Partie, TypedStartNumbers) {
 
 // --- The computer ---------------------------------------------------------------
 
-TEST_F(Partie, TheComputerPlaysTheFirstTakingMoveInSearchOrder) {
+TEST_F(CarreMagiquePartie, TheComputerPlaysTheFirstTakingMoveInSearchOrder) {
   struct Cas {
     std::vector<std::pair<int, std::string>> lignes;
     double avant;
@@ -414,7 +414,7 @@ TEST_F(Partie, TheComputerPlaysTheFirstTakingMoveInSearchOrder) {
   }
 }
 
-TEST_F(Partie, WithNoTakingMoveTheComputerDrawsAnAllowedOne) {
+TEST_F(CarreMagiquePartie, WithNoTakingMoveTheComputerDrawsAnAllowedOne) {
   // Draws for the digit, then the operation: r * 9 and r * 4 rounded down.
   auto d = [](int chiffre) { return (chiffre - 0.5f) / 9; };
   auto j = [](char signe) {
@@ -458,7 +458,7 @@ TEST_F(Partie, WithNoTakingMoveTheComputerDrawsAnAllowedOne) {
   }
 }
 
-TEST_F(Partie, ASeededComputerNeverMakesTheNumberZeroOrNegative) {
+TEST_F(CarreMagiquePartie, ASeededComputerNeverMakesTheNumberZeroOrNegative) {
   AmorcerHasard(2002);
   for (double depart : {1.0, 2.0, 7.0, 1000.0, 5040.0}) {
     jeu.NouvellePartie(dossier.repertoire());
@@ -472,7 +472,7 @@ TEST_F(Partie, ASeededComputerNeverMakesTheNumberZeroOrNegative) {
   }
 }
 
-TEST_F(Partie, TheComputersStartNumberHasThreeDigitsAndTakesNoLine) {
+TEST_F(CarreMagiquePartie, TheComputersStartNumberHasThreeDigitsAndTakesNoLine) {
   ImposerTirages({0.0f, 0.99999994f});
   EXPECT_TRUE(jeu.TirerDepart());
   EXPECT_EQ(jeu.Nombre, 100);
@@ -502,7 +502,7 @@ TEST_F(Partie, TheComputersStartNumberHasThreeDigitsAndTakesNoLine) {
 
 // --- The end of the game ------------------------------------------------------
 
-TEST_F(Partie, TheEighthLineEndsTheGameWithTheResult) {
+TEST_F(CarreMagiquePartie, TheEighthLineEndsTheGameWithTheResult) {
   struct Cas {
     int vous, moi, camp;
     std::string resultat;

@@ -28,9 +28,10 @@ float Depart(int n) {
 }
 
 // The program's way of holding the window: one engine for the whole run.
-class Fenetre : public ::testing::Test {
+class CarreMagiqueFenetre : public ::testing::Test {
  protected:
-  Fenetre() : slot([this] { return std::make_unique<kovar1>(jeu, dossier.repertoire()); }) {
+  CarreMagiqueFenetre()
+      : slot([this] { return std::make_unique<kovar1>(jeu, dossier.repertoire()); }) {
     dossier.Ecrire(kCarre);
   }
 
@@ -60,7 +61,7 @@ class Fenetre : public ::testing::Test {
   ui::FormSlot slot;
 };
 
-TEST_F(Fenetre, OpensWithTheBoardFromTheFileAndNothingChosen) {
+TEST_F(CarreMagiqueFenetre, OpensWithTheBoardFromTheFileAndNothingChosen) {
   QWidget* w = Ouvrir();
   EXPECT_EQ(w->windowTitle(), "Carré Magique");
   EXPECT_EQ(w->size(), QSize(430, 267));
@@ -98,7 +99,7 @@ TEST_F(Fenetre, OpensWithTheBoardFromTheFileAndNothingChosen) {
   EXPECT_EQ(ordre, attendu);
 }
 
-TEST_F(Fenetre, ThePlayerBeginsAndTheComputerPlaysOnTheStartNumberAtOnce) {
+TEST_F(CarreMagiqueFenetre, ThePlayerBeginsAndTheComputerPlaysOnTheStartNumberAtOnce) {
   QWidget* w = Ouvrir();
   Click(w, "Option1(0)");
   EXPECT_EQ(Caption(w, "Label2"), "Donner le chiffre de départ");
@@ -123,7 +124,7 @@ TEST_F(Fenetre, ThePlayerBeginsAndTheComputerPlaysOnTheStartNumberAtOnce) {
   EXPECT_FALSE(Checked(w, "Option1(1)"));
 }
 
-TEST_F(Fenetre, TheComputerBeginsAndEachSidePaintsTheLinesItTakes) {
+TEST_F(CarreMagiqueFenetre, TheComputerBeginsAndEachSidePaintsTheLinesItTakes) {
   QWidget* w = Ouvrir();
   ImposerTirages({Depart(951)});  // line 5's digits: refused, nothing shows it
   Click(w, "Option1(1)");
@@ -163,7 +164,7 @@ TEST_F(Fenetre, TheComputerBeginsAndEachSidePaintsTheLinesItTakes) {
   EXPECT_EQ(jeu.Scores(2), 1);
 }
 
-TEST_F(Fenetre, TheLastLineShowsTheResultAndLaterMovesShowItAgain) {
+TEST_F(CarreMagiqueFenetre, TheLastLineShowsTheResultAndLaterMovesShowItAgain) {
   QWidget* w = Ouvrir();
   MoiCommenceA(w, 150);
   for (int k = 1; k <= 8; ++k)
@@ -187,7 +188,7 @@ TEST_F(Fenetre, TheLastLineShowsTheResultAndLaterMovesShowItAgain) {
   EXPECT_EQ(jeu.LignesPrises, 8);
 }
 
-TEST_F(Fenetre, FinDuJeuThenReopeningGivesAFreshGameWithTheOperationStillInForce) {
+TEST_F(CarreMagiqueFenetre, FinDuJeuThenReopeningGivesAFreshGameWithTheOperationStillInForce) {
   QWidget* w = Ouvrir();
   MoiCommenceA(w, 150);
   Click(w, "Option2(0)");
@@ -213,7 +214,7 @@ TEST_F(Fenetre, FinDuJeuThenReopeningGivesAFreshGameWithTheOperationStillInForce
   EXPECT_EQ(Couleur(w, 19), kMoi);
 }
 
-TEST_F(Fenetre, AMissingParameterFileIsToldByTheMenuAndTheNextClickTriesAgain) {
+TEST_F(CarreMagiqueFenetre, AMissingParameterFileIsToldByTheMenuAndTheNextClickTriesAgain) {
   std::filesystem::remove(dossier.fichier());
   ui::FormSlot menu([this] {
     return std::make_unique<kovar>(
