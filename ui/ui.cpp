@@ -202,6 +202,9 @@ std::string Control::name() const {
 
 Frame::Frame(Container& in, const std::string& name, Place place, const std::string& caption) {
   auto* box = new QGroupBox(Q(caption), in.host());
+  // Without a name of its own, a frame inside another is announced by the
+  // outer frame's caption.
+  box->setAccessibleName(Q(caption));
   attach(box, in, name, place, {});
   host_ = box;
 }

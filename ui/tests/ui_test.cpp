@@ -119,6 +119,9 @@ TEST(Accessibility, ARadioButtonStaysOneAfterBeingClearedAndWindowsAndFramesAreN
   EXPECT_EQ(QAccessible::queryAccessibleInterface(f.window())->role(), QAccessible::Window);
   QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(Find(f.window(), "Frame1"));
   EXPECT_EQ(frame->text(QAccessible::Name), "Qui joue ?");
+  ui::Frame chiffres(f.Frame2, "Chiffres", {105, 105, 900, 300}, "Chiffres");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(chiffres.widget())->text(QAccessible::Name),
+            "Chiffres");
 }
 
 TEST(Controls, ButtonCaptionWrapsAndKeepsItsAccessKey) {
