@@ -59,6 +59,7 @@ kovar2::kovar2(JeuTrappe& jeu)
   for (const ui::OptionButton& option : Option1) ordre.push_back(&option);
   ordre.insert(ordre.end(), {&Command1, &Text3, &Command2});
   setTabOrder(ordre);
+  setFocus(Option3[0]);
 }
 
 void kovar2::Form_Load() {

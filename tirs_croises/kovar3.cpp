@@ -16,10 +16,13 @@ kovar3::kovar3()
       Frame2(*this, "Frame2", {3570, 525, 1800, 960}, "Qui joue ?    Scores"),
       Label1(*this, "Label1", {210, 3675, 705, 255}, "Message",
              {.border = true, .autoSize = true}) {
-  for (int k = 0; k < 25; ++k)
-    Command1.add(ui::CommandButton(Frame1, ui::Indexed("Command1", k),
-                                   {105 + 525 * (k % 5), 210 + 525 * (k / 5), 500, 500}, "9",
-                                   kCase));
+  for (int k = 0; k < 25; ++k) {
+    Command1
+        .add(ui::CommandButton(Frame1, ui::Indexed("Command1", k),
+                               {105 + 525 * (k % 5), 210 + 525 * (k / 5), 500, 500}, "9", kCase))
+        // A screen reader names the cell as the game does, column then row.
+        .setAccessibleDescription(TirsCroises::LettreColonne(k % 5 + 1) + TexteCourt(k / 5 + 1));
+  }
   for (int i = 0; i < 5; ++i)
     Command2.add(ui::CommandButton(*this, ui::Indexed("Command2", i),
                                    {735 + 525 * i, 105, 500, 500},

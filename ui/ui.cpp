@@ -194,6 +194,10 @@ void Control::setVisible(bool visible) {
 bool Control::visible() const {
   return !widget_->isHidden();
 }
+void Control::setAccessibleDescription(const std::string& description) {
+  widget_->setAccessibleDescription(Q(description));
+}
+
 std::string Control::name() const {
   return S(widget_->objectName());
 }

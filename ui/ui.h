@@ -50,6 +50,8 @@ class Control {
   void setVisible(bool visible);
   bool visible() const;
   std::string name() const;
+  // Read by screen readers only, never shown.
+  void setAccessibleDescription(const std::string& description);
   QWidget* widget() const { return widget_; }
 
  protected:

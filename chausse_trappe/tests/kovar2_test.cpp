@@ -109,6 +109,9 @@ TEST_F(FenetreTrappe, OpensWithItsControlsInPlaceAndANewGame) {
 
   EXPECT_FALSE(Checked(fenetre, "Option3(0)"));
   EXPECT_FALSE(Checked(fenetre, "Option3(1)"));
+  // The keyboard starts on who plays first, not on the button that closes.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "Option3(0)");
 }
 
 TEST_F(FenetreTrappe, ValiderWaitsForADigitAndAnOperationAndTheComputerAnswersAtOnce) {

@@ -142,6 +142,8 @@ TEST_F(Kovar3, OpensWithTheComputersFirstMoveMade) {
 
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   EXPECT_EQ(QApplication::focusWidget()->objectName(), "Command1(0)");
+  // A screen reader tells the cells apart by their names in the game.
+  EXPECT_EQ(Find(w, "Command1(7)")->accessibleDescription(), "C2");
 }
 
 TEST_F(Kovar3, TabGoesThroughTheShownCellsThenTheTurnThenTheHeaders) {
