@@ -181,7 +181,7 @@ void CarreMagique::NouvellePartie(const std::string& repertoire) {
 }
 
 void CarreMagique::ChoisirOperation(int indice) {
-  Operation = std::string(1, kSignes[indice]);
+  Operation = Signe(indice + 1);
   IndiceOperation = indice;
 }
 
@@ -296,7 +296,6 @@ CoupMachine CarreMagique::CoupOrdinateur() {
     } while (!Autorise(Nombre, operation, chiffre));
     Nombre = Calcul(Nombre, operation, chiffre);
   }
-  const std::string message =
-      "J'ai joué " + std::string(1, kSignes[operation - 1]) + TexteNombre(chiffre);
+  const std::string message = "J'ai joué " + Signe(operation) + TexteNombre(chiffre);
   return {.message = message, .fin = TerminerCoup()};
 }

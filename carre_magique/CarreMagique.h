@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "Operations.h"
 #include "Valeur.h"
 
 // Carré Magique: a 3 x 3 magic square in the middle of a 5 x 5 board. The
@@ -68,7 +69,6 @@ struct CoupMachine {
 
 class CarreMagique {
  public:
-  static constexpr const char* kSignes = "+-*/";
   static constexpr const char* kPrise = "...";
   // The two border cells at the ends of each line, painted by the side that takes it.
   static constexpr std::array<std::pair<int, int>, 8> kCasesDeLigne = {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Nombres.h"
+#include "Operations.h"
 
 namespace {
 
@@ -39,8 +40,7 @@ kovar1::kovar1(CarreMagique& jeu, const std::string& repertoire)
   Option1.add(ui::OptionButton(Frame2, "Option1(1)", {105, 735, 750, 330}, "Moi", moi));
   for (int i = 0; i < 4; ++i)
     Option2.add(ui::OptionButton(Frame4, ui::Indexed("Option2", i), {105, 210 + 210 * i, 645, 330},
-                                 std::string(1, CarreMagique::kSignes[i]),
-                                 {.font = {.points = 18, .bold = true}}));
+                                 Signe(i + 1), {.font = {.points = 18, .bold = true}}));
   for (int i = 0; i < 9; ++i)
     Option3.add(ui::OptionButton(Frame5, ui::Indexed("Option3", i),
                                  kChiffres[static_cast<std::size_t>(i)], std::to_string(i + 1)));

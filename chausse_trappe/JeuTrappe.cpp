@@ -7,11 +7,11 @@
 #include "Calculs.h"
 #include "Echec.h"
 #include "Nombres.h"
+#include "Operations.h"
 
 namespace {
 
 constexpr int kCoupsParPartie = 18;
-constexpr const char* kSignes = "+-*/";
 
 // Rounds toward minus infinity, exact over the whole 64-bit range.
 std::int64_t DivisionParDefaut(std::int64_t n, std::int64_t d) {
@@ -129,7 +129,7 @@ Changements JeuTrappe::CoupDuProgramme() {
   if (NombreCoups < kCoupsParPartie) {
     Message = "Je réfléchis";
     if (const std::optional<CoupChoisi> coup = ChercherCoup()) {
-      Message = std::string("j'ai joué ") + kSignes[coup->operation - 1] + " " +
+      Message = "j'ai joué " + Signe(coup->operation) + " " +
                 static_cast<char>('0' + coup->chiffre) + " ";
       NombreCalcul = coup->resultat;
       Programme.ChiffreJoue[static_cast<std::size_t>(coup->chiffre)] = 1;

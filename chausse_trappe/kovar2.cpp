@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Nombres.h"
+#include "Operations.h"
 
 namespace {
 
@@ -26,11 +27,10 @@ kovar2::kovar2(JeuTrappe& jeu)
   Option3.add(ui::OptionButton(Frame4, "Option3(0)", {210, 315, 750, 225}, "Vous"));
   Option3.add(ui::OptionButton(Frame4, "Option3(1)", {210, 630, 750, 225}, "Moi"));
 
-  const char* signes[] = {"+", "-", "*", "/"};
   for (int i = 0; i < 4; ++i)
     Option2.add(ui::OptionButton(Frame3, ui::Indexed("Option2", i),
-                                 {i % 2 == 0 ? 105 : 735, i < 2 ? 210 : 525, 540, 330}, signes[i],
-                                 {.font = {.points = 13.5, .bold = true}}));
+                                 {i % 2 == 0 ? 105 : 735, i < 2 ? 210 : 525, 540, 330},
+                                 Signe(i + 1), {.font = {.points = 13.5, .bold = true}}));
 
   // Digits 1 to 5 on the first row, 6 to 9 on the second, shifted by half a step.
   for (int i = 0; i < 9; ++i) {

@@ -43,6 +43,10 @@ std::string TirsCroises::LettreColonne(int colonne) {
   return std::string(1, static_cast<char>(64 + colonne));
 }
 
+std::string TirsCroises::NomCase(int ligne, int colonne) {
+  return LettreColonne(colonne) + TexteCourt(ligne);
+}
+
 std::string TirsCroises::LibelleCase(int ligne, int colonne) const {
   return std::string(1, TexteNombre(Grille(ligne, colonne)).back());
 }
@@ -139,7 +143,7 @@ ResultatCoupOrdinateur TirsCroises::CoupOrdinateur() {
   coup.colonne = ColonneMoi;
   coup.valeur = valeur;
   coup.score = ScoreMoi;
-  coup.resultat = "J'ai joué " + LettreColonne(colonne) + TexteCourt(ligne) + " , à vous";
+  coup.resultat = "J'ai joué " + NomCase(ligne, colonne) + " , à vous";
   return coup;
 }
 

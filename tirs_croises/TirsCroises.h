@@ -61,6 +61,8 @@ class TirsCroises {
 
   static int IndexCase(int ligne, int colonne);
   static std::string LettreColonne(int colonne);
+  // A cell as the game names it: column letter, then row number ("D2").
+  static std::string NomCase(int ligne, int colonne);
   std::string LibelleCase(int ligne, int colonne) const;
 
   ResultatTour TourJoueur();

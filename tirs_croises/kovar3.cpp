@@ -21,7 +21,7 @@ kovar3::kovar3()
         .add(ui::CommandButton(Frame1, ui::Indexed("Command1", k),
                                {105 + 525 * (k % 5), 210 + 525 * (k / 5), 500, 500}, "9", kCase))
         // A screen reader names the cell as the game does, column then row.
-        .setAccessibleDescription(TirsCroises::LettreColonne(k % 5 + 1) + TexteCourt(k / 5 + 1));
+        .setAccessibleDescription(TirsCroises::NomCase(k / 5 + 1, k % 5 + 1));
   }
   for (int i = 0; i < 5; ++i)
     Command2.add(ui::CommandButton(*this, ui::Indexed("Command2", i),

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// The four operations of the games, numbered 1 to 4 in this order; their
+// option buttons carry the indices 0 to 3.
+inline constexpr const char* kSignes = "+-*/";
+
+// The sign of operation 1 to 4.
+inline std::string Signe(int operation) {
+  return std::string(1, kSignes[operation - 1]);
+}
