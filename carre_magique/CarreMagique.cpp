@@ -190,10 +190,13 @@ void CarreMagique::ChoisirChiffre(int indice) {
 }
 
 int CarreMagique::ComparerLignes() {
-  if (TexteNombre(Nombre).size() != 4) return 0;
-  // A number with a fraction has no three digits to match, however short its
-  // text; reading it back would also depend on the user's decimal separator.
-  if (PartieEntiere(Nombre) != Nombre) return 0;
+  const std::string texte = TexteNombre(Nombre);
+  if (texte.size() != 4) return 0;
+  // A number shown with a fraction has no three digits to match, however short
+  // its text; reading it back would also depend on the user's decimal
+  // separator. One whose fraction lies beyond the digits shown (350.0000000000001
+  // shows 350) is judged as it shows, and made whole below.
+  if (texte.find('.') != std::string::npos) return 0;
   for (int k = 1; k <= 8; ++k) {
     if (Lignes(k) == kPrise) continue;
     std::array<std::string, 3> c = {Caractere(Lignes(k), 1), Caractere(Lignes(k), 2),
