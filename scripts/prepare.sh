@@ -18,5 +18,6 @@ fi
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/$1"
 shift
-cmake -S "$root" -B "$build" "$@" >/dev/null
+# Warnings are errors for our own work; packagers leave them as warnings.
+cmake -S "$root" -B "$build" -DTOLVANE_WERROR=ON "$@" >/dev/null
 cmake --build "$build" -j"$(nproc)"
