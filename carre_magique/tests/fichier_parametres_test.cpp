@@ -67,7 +67,7 @@ TEST(FichierParametres, HostileFilesGiveAClearMessageOrAPlayableGame) {
       {"NUL bytes", ecrire(Remplacer(kCarreFichier, "3,5,7", std::string("3,5\0,7", 6))), "",
        std::string("5\0", 2)},
       {"invalid UTF-8", ecrire(Remplacer(kCarreFichier, "3,5,7", "3,\xC3\xFF,7")), "", "\xC3\xFF"},
-      {"byte-order mark", ecrire("\xEF\xBB\xBF" + kCarreFichier), ""},
+      {"byte-order mark", ecrire("\xEF\xBB\xBF\"8\"" + kCarreFichier.substr(1)), ""},
       {"CR-only line ends", ecrire(Remplacer(kCarreFichier, "\n", "\r")), ""},
       {"quote left open", ecrire("\"8,1,6\n" + kCarreFichier.substr(6)),
        "ne contient que 15 éléments ; il en faut dix-sept."},
@@ -104,7 +104,8 @@ TEST(FichierParametres, HostileFilesGiveAClearMessageOrAPlayableGame) {
         EXPECT_EQ(std::string(erreur.what()),
                   "Le fichier « " + dossier.fichier() + " » " + c.message);
       }
-      if (fs::is_regular_file(dossier.fichier()) && !c.lecteurPrive) {
+      std::error_code erreur;
+      if (fs::is_regular_file(dossier.fichier(), erreur) && !c.lecteurPrive) {
         EXPECT_LE(LireFichierParametres(dossier.fichier()).size(), kTailleMaxParametres);
       }
     });
