@@ -111,7 +111,7 @@ TEST(CarreMagiqueFichier, AFileThatCannotGiveSeventeenItemsLeavesTheGameAsItWas)
   const std::vector<Cas> cas = {
       {"absent", [](const DossierEssai&) {}, "» est introuvable."},
       {"dossier", [](const DossierEssai& d) { std::filesystem::create_directory(d.fichier()); },
-       "» ne peut pas être lu."},
+       "» est un dossier, pas un fichier."},
       {"vide", [](const DossierEssai& d) { d.Ecrire(" \n\n"); },
        "» ne contient aucun élément ; il en faut dix-sept."},
       {"un", [](const DossierEssai& d) { d.Ecrire("8"); },
