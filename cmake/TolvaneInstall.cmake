@@ -56,7 +56,7 @@ if(BUILD_TESTING)
   find_program(XDOTOOL xdotool)
   if(XVFB AND XDOTOOL)
     add_test(NAME installed_program
-             COMMAND ${packaging}/tests/installe.sh ${PROJECT_BINARY_DIR} ${CMAKE_INSTALL_BINDIR}
+             COMMAND ${CMAKE_COMMAND} -E env CMAKE=${CMAKE_COMMAND} ${packaging}/tests/installe.sh ${PROJECT_BINARY_DIR} ${CMAKE_INSTALL_BINDIR}
                      ${TOLVANE_PROGRAM_DIR})
     set_tests_properties(installed_program PROPERTIES RESOURCE_LOCK display TIMEOUT 120)
   endif()
