@@ -24,6 +24,7 @@ install(FILES ${packaging}/${TOLVANE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL
 install(FILES ${packaging}/${TOLVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 set(icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${packaging}/${TOLVANE_APP_ID}.svg DESTINATION ${icons}/scalable/apps)
+# Each PNG is the SVG drawn at its size: rsvg-convert -w N -h N (librsvg2-bin).
 foreach(size 16 24 32 48 64 128 256)
   install(FILES ${packaging}/icons/${size}.png DESTINATION ${icons}/${size}x${size}/apps
           RENAME ${TOLVANE_APP_ID}.png)
