@@ -7,11 +7,12 @@ set(TOLVANE_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/tolvane
     CACHE STRING "Folder, under the prefix, that holds the program and KOVAR.PRM")
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(staging ${PROJECT_BINARY_DIR}/packaging)
+set(kovar_prm ${PROJECT_SOURCE_DIR}/carre_magique/KOVAR.PRM)
 
 # The program reads KOVAR.PRM from the folder of its real file, which
 # /proc/self/exe gives even when it is started through the link.
 install(TARGETS tolvane RUNTIME DESTINATION ${TOLVANE_PROGRAM_DIR})
-install(FILES ${PROJECT_SOURCE_DIR}/carre_magique/KOVAR.PRM DESTINATION ${TOLVANE_PROGRAM_DIR})
+install(FILES ${kovar_prm} DESTINATION ${TOLVANE_PROGRAM_DIR})
 
 # Relative, so that the tree works under any prefix or DESTDIR.
 file(RELATIVE_PATH lien /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${TOLVANE_PROGRAM_DIR}/tolvane)
@@ -23,12 +24,17 @@ install(FILES ${packaging}/${TOLVANE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL
 install(FILES ${packaging}/${TOLVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 set(icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${packaging}/${TOLVANE_APP_ID}.svg DESTINATION ${icons}/scalable/apps)
+# Each PNG is the SVG drawn at its size: rsvg-convert -w N -h N (librsvg2-bin).
 foreach(size 16 24 32 48 64 128 256)
   install(FILES ${packaging}/icons/${size}.png DESTINATION ${icons}/${size}x${size}/apps
           RENAME ${TOLVANE_APP_ID}.png)
 endforeach()
 
-# The man page names the folders chosen above; Debian keeps man pages compressed.
+# The man page names the folders chosen above and quotes the installed
+# KOVAR.PRM; Debian keeps man pages compressed.
+file(READ ${kovar_prm} TOLVANE_KOVAR_PRM)
+string(STRIP "${TOLVANE_KOVAR_PRM}" TOLVANE_KOVAR_PRM)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${kovar_prm})
 configure_file(${packaging}/tolvane.6.in ${staging}/tolvane.6 @ONLY)
 find_program(GZIP gzip)
 if(GZIP)
@@ -56,7 +62,7 @@ if(BUILD_TESTING)
   find_program(XDOTOOL xdotool)
   if(XVFB AND XDOTOOL)
     add_test(NAME installed_program
-             COMMAND ${packaging}/tests/installe.sh ${PROJECT_BINARY_DIR} ${CMAKE_INSTALL_BINDIR}
+             COMMAND ${CMAKE_COMMAND} -E env CMAKE=${CMAKE_COMMAND} ${packaging}/tests/installe.sh ${PROJECT_BINARY_DIR} ${CMAKE_INSTALL_BINDIR}
                      ${TOLVANE_PROGRAM_DIR})
     set_tests_properties(installed_program PROPERTIES RESOURCE_LOCK display TIMEOUT 120)
   endif()

@@ -13,7 +13,7 @@ source "$here/affichage.sh"
 dest="$(mktemp -d)"
 trap 'arreter_affichage; rm -rf "$dest"' EXIT
 prefix=/opt/tolvane-essai
-DESTDIR="$dest" cmake --install "$build" --prefix "$prefix" >/dev/null
+DESTDIR="$dest" "${CMAKE:-cmake}" --install "$build" --prefix "$prefix" >/dev/null
 root="$dest$prefix"
 
 lien="$(readlink "$root/$bindir/tolvane")"

@@ -10,7 +10,7 @@ programdir="$3"
 sortie="$(mktemp -d)"
 trap 'rm -rf "$sortie"' EXIT
 
-(cd "$build" && cpack -G DEB -B "$sortie" >"$sortie/cpack.log" 2>&1) || {
+(cd "$build" && "${CPACK:-cpack}" -G DEB -B "$sortie" >"$sortie/cpack.log" 2>&1) || {
   cat "$sortie/cpack.log"
   exit 1
 }
