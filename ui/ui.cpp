@@ -23,6 +23,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -149,6 +150,25 @@ void DrawFocus(QWidget* widget, const QRect& around, const QColor& face) {
   painter.drawRect(QRectF(around).adjusted(1, 1, -1, -1));
 }
 
+// Where a text's ink lies, from the start of its baseline. The font's own
+// bounds are loose for some signs ("-", "*" reach down to the baseline).
+QRect InkRect(const QFont& font, const QString& text) {
+  const QFontMetrics metrics(font);
+  const QRect loose = metrics.boundingRect(text).adjusted(-2, -2, 2, 2);
+  QImage image(loose.size(), QImage::Format_Grayscale8);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(-loose.topLeft(), text);
+  painter.end();
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 160) ink |= QRect(x, y, 1, 1);
+  return ink.isNull() ? metrics.tightBoundingRect(text) : ink.translated(loose.topLeft());
+}
+
 const char* const kBackColor = "tolvaneBackColor";
 const char* const kFocusAfter = "tolvaneFocusAfter";
 const char* const kForeColor = "tolvaneForeColor";
@@ -250,19 +270,54 @@ class OptionWidget : public QRadioButton {
       if (auto* other = dynamic_cast<OptionWidget*>(object)) other->setFocusPolicy(Qt::StrongFocus);
   }
 
-  // Where the indicator and the caption are drawn, with room for the focus mark.
-  QRect drawnRect() const {
+  // The caption's ink is centred on the indicator's middle line rather than its
+  // line box, and kept within the button's own band, the part of it nearer to
+  // it than to an option drawn over it above or below: large signs stacked
+  // closer than their height ("+", "-", "*", "/") then stay apart and readable.
+  struct Drawing {
+    QString caption;
+    QFont font;
+    QRect indicator;
+    QPoint baseline;  // where the caption's text starts
+    QRect ink;
+  };
+  Drawing drawing() const {
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    Drawing d;
+    d.indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
     const QRect contents = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-    const QFontMetrics metrics = fontMetrics();
-    const int baseline =
-        contents.top() + (contents.height() - metrics.height()) / 2 + metrics.ascent();
-    QString caption = text();
-    caption.remove('&');
-    const QRect ink = metrics.tightBoundingRect(caption).translated(contents.left(), baseline);
-    return indicator.united(ink).adjusted(-3, -3, 3, 3).intersected(rect());
+    // A hyphen is a short stub beside the other signs; the font's minus sign is
+    // the same sign drawn as wide as "+". Screen readers still get "-".
+    d.caption = text() == QLatin1String("-") ? QString(QChar(0x2212)) : text();
+    d.font = font();
+    int top = 0, bottom = height();
+    for (QObject* object : parentWidget()->children()) {
+      auto* other = dynamic_cast<OptionWidget*>(object);
+      if (!other || other == this || other->isHidden()) continue;
+      const QRect overlap = other->geometry().translated(-pos()).intersected(rect());
+      if (overlap.isEmpty() || overlap.width() < overlap.height()) continue;
+      if (overlap.top() <= 0) top = std::max(top, overlap.top() + overlap.height() / 2 + 1);
+      if (overlap.bottom() >= height() - 1)
+        bottom = std::min(bottom, overlap.top() + overlap.height() / 2 - 1);
+    }
+    QRect ink = InkRect(d.font, d.caption);
+    if (ink.height() > bottom - top && bottom > top) {
+      d.font.setPointSizeF(d.font.pointSizeF() * (bottom - top) / ink.height());
+      ink = InkRect(d.font, d.caption);
+    }
+    int middle = d.indicator.center().y();
+    middle =
+        std::clamp(middle, top + ink.height() / 2, std::max(top, bottom - (ink.height() + 1) / 2));
+    d.baseline = QPoint(contents.left(), middle - ink.center().y());
+    d.ink = ink.translated(d.baseline);
+    return d;
+  }
+
+  // Where the indicator and the caption are drawn, with room for the focus mark.
+  QRect drawnRect() const {
+    const Drawing d = drawing();
+    return d.indicator.united(d.ink).adjusted(-3, -3, 3, 3).intersected(rect());
   }
 
   // Option buttons drawn over one another answer only where they are drawn and
@@ -299,8 +354,17 @@ class OptionWidget : public QRadioButton {
     fitClickArea();
   }
 
-  void paintEvent(QPaintEvent* event) override {
-    QRadioButton::paintEvent(event);
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const Drawing d = drawing();
+    option.rect = d.indicator;
+    painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.setFont(d.font);
+    painter.drawText(d.baseline, d.caption);
+    painter.end();
     const QWidget* face = autoFillBackground() ? this : parentWidget();
     DrawFocus(this, drawnRect(), face->palette().color(face->backgroundRole()));
   }
