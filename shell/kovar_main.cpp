@@ -1,10 +1,31 @@
 #include "kovar_main.h"
 
+#include <array>
+#include <memory>
+
 #include "Calculs.h"
 #include "FichiersRepertoires.h"
-#include "ui.h"
+#include "kovar.h"
+#include "kovar1.h"
+#include "kovar2.h"
+#include "kovar3.h"
 
 std::string RepertoireProgramme;
+
+Programme::Programme()
+    : carre([this] {
+        if (!carreMagique) carreMagique.emplace();
+        return std::make_unique<kovar1>(*carreMagique, RepertoireProgramme);
+      }),
+      trappe([this] {
+        if (!jeuTrappe) jeuTrappe.emplace();
+        return std::make_unique<kovar2>(*jeuTrappe);
+      }),
+      tirs([] { return std::make_unique<kovar3>(); }),
+      menu([this] {
+        return std::make_unique<kovar>(std::array<kovar::Ouverture, 3>{
+            [this] { carre.show(); }, [this] { trappe.show(); }, [this] { tirs.show(); }});
+      }) {}
 
 void Demarrer(ui::FormSlot& menu) {
   RepertoireProgramme = CheminApplication();

@@ -13,6 +13,8 @@ class kovar3 : public ui::Form {
   kovar3();
 
   void Form_Load() override;
+  // The game as it stands, for checks from outside; only the window changes it.
+  const TirsCroises& Jeu() const { return jeu_; }
 
   ui::Frame Frame1;
   ui::Frame Frame2;

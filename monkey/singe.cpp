@@ -1,0 +1,413 @@
+// The monkey: the whole program in one process, headless, driven by seeded
+// random events (clicks on every control, hidden ones through the accessibility
+// actions, keys, access keys, typed texts, windows closed and reopened), with
+// the games' rules and what each window shows checked after every event.
+//   TOLVANE_MONKEY_SEED=<seed> TOLVANE_MONKEY_EVENTS=<count> tolvane_monkey
+// A failure prints the seed and the event number; the same seed replays it.
+
+#include <QAbstractButton>
+#include <QAbstractEventDispatcher>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimerEvent>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Calculs.h"
+#include "Nombres.h"
+#include "Operations.h"
+#include "kovar1.h"
+#include "kovar2.h"
+#include "kovar3.h"
+#include "kovar_main.h"
+
+namespace {
+
+// A broken rule or a window that does not show what its engine holds.
+class Infraction : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+void Exiger(bool vrai, const std::string& quoi) {
+  if (!vrai) throw Infraction(quoi);
+}
+
+QWidget* Fenetre(const ui::FormSlot& slot) {
+  return slot.form() && slot.form()->isOpen() ? slot.form()->window() : nullptr;
+}
+
+template <class W = QWidget>
+W* Controle(QWidget* fenetre, const std::string& nom) {
+  W* w = fenetre->findChild<W*>(QString::fromStdString(nom));
+  Exiger(w != nullptr, "pas de contrôle " + nom);
+  return w;
+}
+
+std::string Texte(QWidget* fenetre, const std::string& nom) {
+  QWidget* w = Controle(fenetre, nom);
+  if (auto* label = qobject_cast<QLabel*>(w)) return label->text().toStdString();
+  if (auto* bouton = qobject_cast<QAbstractButton*>(w)) return bouton->text().toStdString();
+  if (auto* ligne = qobject_cast<QLineEdit*>(w)) return ligne->text().toStdString();
+  return {};
+}
+
+bool Visible(QWidget* fenetre, const std::string& nom) {
+  return Controle(fenetre, nom)->isVisibleTo(fenetre);
+}
+
+bool Coche(QWidget* fenetre, const std::string& nom) {
+  return Controle<QAbstractButton>(fenetre, nom)->isChecked();
+}
+
+std::string Cellule(int k) {
+  return ui::Indexed("Command1", k);
+}
+
+// Pieces of what a player types into a number box.
+const char* const kMorceaux[] = {"0", "1",  "2",  "3",   "4",   "5",    "6",      "7",
+                                 "8", "9",  "12", "350", "816", "-",    "+",      ".",
+                                 ",", "e",  "E",  "a",   "z",   "é",    "1e999",  "-1e999",
+                                 " ", "&H", "&h", "&O",  "&o",  "FFFF", "177777", "&HFFFFFFFFF"};
+
+class Singe {
+ public:
+  Singe(Programme& programme, std::uint64_t graine) : p_(programme), hasard_(graine) {}
+
+  // What the last event was, for the report of a failure.
+  const std::string& Decrire() const { return evenement_; }
+
+  // One random event, then the checks.
+  void Evenement() {
+    evenement_.clear();
+    Envoyer();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Verifier();
+  }
+
+ private:
+  int Tirer(int n) { return std::uniform_int_distribution<int>(0, n - 1)(hasard_); }
+  bool Chance(int pourCent) { return Tirer(100) < pourCent; }
+
+  std::vector<QWidget*> Ouvertes() {
+    std::vector<QWidget*> fenetres;
+    for (const ui::FormSlot* slot : {&p_.menu, &p_.carre, &p_.trappe, &p_.tirs})
+      if (QWidget* f = Fenetre(*slot)) fenetres.push_back(f);
+    return fenetres;
+  }
+
+  void Envoyer() {
+    const std::vector<QWidget*> fenetres = Ouvertes();
+    // With every window closed the program would have ended: it starts again,
+    // on the same engines.
+    if (fenetres.empty() || (!Fenetre(p_.menu) && Chance(10))) {
+      evenement_ = "le menu rouvert";
+      p_.menu.show();
+      return;
+    }
+    QWidget* fenetre = fenetres[static_cast<std::size_t>(Tirer(static_cast<int>(fenetres.size())))];
+    evenement_ = fenetre->objectName().toStdString() + " : ";
+    const int choix = Tirer(100);
+    if (choix < 45)
+      Cliquer(fenetre);
+    else if (choix < 62)
+      Touche(fenetre);
+    else if (choix < 67)
+      ToucheAcces(fenetre);
+    else if (choix < 87)
+      Taper(fenetre);
+    else if (choix < 90)
+      evenement_ += "fermée", fenetre->close();
+    else if (QWidget* menu = Fenetre(p_.menu)) {
+      // The menu's buttons while games are open; "Quitter" now and then.
+      const std::string nom = ui::Indexed("Command1", Chance(5) ? 0 : 1 + Tirer(3));
+      evenement_ = "kovar : clic sur " + nom;
+      Presser(Controle<QAbstractButton>(menu, nom));
+    }
+  }
+
+  void Cliquer(QWidget* fenetre) {
+    const QList<QAbstractButton*> boutons = fenetre->findChildren<QAbstractButton*>();
+    if (boutons.isEmpty()) return;
+    QAbstractButton* bouton = boutons[Tirer(static_cast<int>(boutons.size()))];
+    evenement_ += bouton->objectName().toStdString();
+    if (bouton->isVisibleTo(fenetre) && !Chance(10)) {
+      evenement_ += " cliqué";
+      Presser(bouton);
+      return;
+    }
+    // The way assistive technology presses or selects a control, hidden or not.
+    QAccessibleInterface* acces = QAccessible::queryAccessibleInterface(bouton);
+    QAccessibleActionInterface* actions = acces ? acces->actionInterface() : nullptr;
+    if (!actions) return;
+    QStringList noms = actions->actionNames();
+    // Left out until the window layer runs Click for it: Toggle checks an
+    // option button without its Click, so window and game disagree at once.
+    noms.removeAll(QAccessibleActionInterface::toggleAction());
+    if (noms.isEmpty()) return;
+    const QString action = noms[Tirer(static_cast<int>(noms.size()))];
+    evenement_ += " : action « " + action.toStdString() + " »";
+    QPointer<QAbstractButton> garde(bouton);
+    actions->doAction(action);
+    // A press lands after a short delay; deliver it now, so that a replay
+    // does not depend on the clock.
+    if (garde && action == QAccessibleActionInterface::pressAction()) {
+      for (const auto& minuterie : QAbstractEventDispatcher::instance()->registeredTimers(garde)) {
+        if (minuterie.interval != 100) continue;
+        QTimerEvent evenement(minuterie.timerId);
+        QCoreApplication::sendEvent(garde, &evenement);
+        break;
+      }
+    }
+  }
+
+  static void Presser(QAbstractButton* bouton) {
+    QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
+  }
+
+  static QWidget* Focalise(QWidget* fenetre) {
+    fenetre->activateWindow();
+    QWidget* focus = fenetre->focusWidget();
+    return focus && focus->isVisible() ? focus : fenetre;
+  }
+
+  void Touche(QWidget* fenetre) {
+    const Qt::Key touches[] = {Qt::Key_Space,   Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,
+                               Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_Up,    Qt::Key_Down,
+                               Qt::Key_Left,    Qt::Key_Right,  Qt::Key_Home,  Qt::Key_Delete};
+    const Qt::Key touche = touches[Tirer(std::size(touches))];
+    evenement_ += "touche " + QKeySequence(touche).toString().toStdString();
+    QTest::keyClick(Focalise(fenetre), touche,
+                    touche == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+  }
+
+  void ToucheAcces(QWidget* fenetre) {
+    const Qt::Key touches[] = {Qt::Key_Q, Qt::Key_M, Qt::Key_T, Qt::Key_C, Qt::Key_V};
+    const Qt::Key touche = touches[Tirer(std::size(touches))];
+    evenement_ += "Alt+" + QKeySequence(touche).toString().toStdString();
+    QTest::keyClick(Focalise(fenetre), touche, Qt::AltModifier);
+  }
+
+  std::string TexteAuHasard() {
+    std::string texte;
+    if (Chance(2)) {
+      // Very long: a number of thousands of digits, or of anything.
+      const int longueur = 1000 + Tirer(4000);
+      for (int i = 0; i < longueur; ++i) texte += Chance(90) ? char('0' + Tirer(10)) : 'x';
+      return texte;
+    }
+    for (int n = 1 + Tirer(5); n > 0; --n) texte += kMorceaux[Tirer(std::size(kMorceaux))];
+    return texte;
+  }
+
+  void Taper(QWidget* fenetre) {
+    QList<QWidget*> boites;
+    for (QLineEdit* ligne : fenetre->findChildren<QLineEdit*>()) boites.push_back(ligne);
+    if (Chance(10))
+      for (QPlainTextEdit* zone : fenetre->findChildren<QPlainTextEdit*>()) boites.push_back(zone);
+    if (boites.isEmpty()) return;
+    QWidget* boite = boites[Tirer(static_cast<int>(boites.size()))];
+    if (!boite->isVisibleTo(fenetre)) return;
+    boite->setFocus();
+    if (Chance(70)) QTest::keyClick(boite, Qt::Key_A, Qt::ControlModifier);  // typed over
+    const std::string texte = TexteAuHasard();
+    evenement_ += "« " + texte.substr(0, 40) + (texte.size() > 40 ? "… »" : " »") + " tapé dans " +
+                  boite->objectName().toStdString();
+    // Key by key; a character beyond ASCII comes as text with no key of its own.
+    for (const QChar c : QString::fromStdString(texte)) {
+      if (c.unicode() < 128)
+        QTest::keyClick(boite, c.toLatin1());
+      else
+        QTest::sendKeyEvent(QTest::Click, boite, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
+
+  // What each open window shows, against its engine and its game's rules.
+  void Verifier() {
+    int fenetres = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName().startsWith("kovar")) ++fenetres;
+    Exiger(fenetres == static_cast<int>(Ouvertes().size()), "une fenêtre de trop");
+    VerifierCarre();
+    VerifierTrappe();
+    VerifierTirs();
+  }
+
+  void VerifierCarre() {
+    QWidget* f = Fenetre(p_.carre);
+    if (!f) {
+      carre_ = {};
+      return;
+    }
+    const CarreMagique& jeu = *p_.carreMagique;
+    for (int k = 0; k < 25; ++k)
+      Exiger(Texte(f, Cellule(k)) == TexteCourt(jeu.Grille.cases[static_cast<std::size_t>(k)]),
+             "case " + std::to_string(k) + " du carré");
+    // Each line taken is painted at both ends in the colour of its side.
+    const QColor vous(255, 128, 128), moi(128, 255, 255);
+    int prises = 0, peintes[2] = {0, 0};
+    for (int k = 1; k <= 8; ++k) {
+      const auto [a, b] = CarreMagique::CasesDeLigne(k);
+      const QColor ca = Controle(f, Cellule(a))->palette().color(QPalette::Button);
+      const QColor cb = Controle(f, Cellule(b))->palette().color(QPalette::Button);
+      const bool prise = jeu.Lignes(k) == CarreMagique::kPrise;
+      prises += prise;
+      Exiger(ca == cb, "les deux bouts de la ligne " + std::to_string(k));
+      Exiger(prise == (ca == vous || ca == moi), "la ligne " + std::to_string(k) + " peinte");
+      if (prise) ++peintes[ca == vous ? 0 : 1];
+    }
+    Exiger(prises == jeu.LignesPrises && jeu.LignesPrises == jeu.Scores(1) + jeu.Scores(2) &&
+               jeu.LignesPrises <= 8,
+           "lignes prises et scores");
+    Exiger(peintes[0] == jeu.Scores(1) && peintes[1] == jeu.Scores(2), "lignes peintes et scores");
+    const std::string message = Texte(f, "Label2");
+    const std::string resultat = jeu.Scores(1) > jeu.Scores(2)   ? "Vous gagnez"
+                                 : jeu.Scores(1) < jeu.Scores(2) ? "Je gagne"
+                                                                 : "** égalité **";
+    if (message == "Vous gagnez" || message == "Je gagne" || message == "** égalité **")
+      Exiger(jeu.LignesPrises == 8 && message == resultat, "le résultat annoncé");
+    for (int i = 0; i < 9; ++i)
+      if (Coche(f, ui::Indexed("Option3", i)))
+        Exiger(jeu.Chiffre == i + 1, "le chiffre coché est celui du jeu");
+    for (int i = 0; i < 4; ++i)
+      if (Coche(f, ui::Indexed("Option2", i)))
+        Exiger(jeu.Operation == Signe(i + 1), "l'opération cochée est celle du jeu");
+    // Once under way, a new number shows as soon as it is made.
+    if (carre_.fenetre == f && jeu.Etat == 0 && jeu.Nombre != carre_.nombre) {
+      const std::string affiche = Texte(f, "Text1");
+      Exiger(affiche == TexteCourt(jeu.Nombre) ||
+                 (jeu.LignesPrises == 8 && affiche == TexteCourt(-jeu.Nombre)),
+             "le nombre affiché");
+    }
+    carre_ = {f, jeu.Nombre};
+  }
+
+  void VerifierTrappe() {
+    QWidget* f = Fenetre(p_.trappe);
+    if (!f) return;
+    const JeuTrappe& jeu = *p_.jeuTrappe;
+    Exiger(jeu.NombreCoups <= 18, "au plus 18 coups comptés");
+    for (int d = 1; d <= 9; ++d)
+      Exiger(Visible(f, ui::Indexed("Option1", d - 1)) == (jeu.Joueur.ChiffreJoue[d] == 0),
+             "le chiffre " + std::to_string(d) + " offert tant qu'il n'est pas joué");
+    Exiger(Texte(f, "Label1") == TexteCourt(jeu.NombreCalcul), "le nombre pour calcul");
+    if (jeu.Joueur.Score != trappe_.vous || jeu.Programme.Score != trappe_.moi) {
+      Exiger(jeu.Joueur.Score >= trappe_.vous && jeu.Programme.Score >= trappe_.moi,
+             "les scores ne baissent pas");
+      Exiger(Texte(f, "Label5(0)") == TexteCourt(jeu.Joueur.Score) &&
+                 Texte(f, "Label5(1)") == TexteCourt(jeu.Programme.Score),
+             "les scores affichés");
+    }
+    trappe_ = {jeu.Joueur.Score, jeu.Programme.Score};
+  }
+
+  void VerifierTirs() {
+    QWidget* f = Fenetre(p_.tirs);
+    if (!f) {
+      tirs_ = {};
+      return;
+    }
+    const TirsCroises& jeu = static_cast<kovar3*>(p_.tirs.form())->Jeu();
+    int reste = 0;
+    for (int k = 0; k < 25; ++k) {
+      const std::int16_t v = jeu.Grille(k / 5 + 1, k % 5 + 1);
+      reste += v;
+      Exiger(Visible(f, Cellule(k)) == (v != 0), "case " + std::to_string(k) + " montrée");
+      if (v != 0) Exiger(Texte(f, Cellule(k)) == std::to_string(v), "chiffre de la case");
+      if (tirs_.fenetre == f)
+        Exiger(v == 0 || tirs_.prises[static_cast<std::size_t>(k)] == false,
+               "une case prise revient");
+      tirs_.prises[static_cast<std::size_t>(k)] = v == 0;
+    }
+    Exiger(Texte(f, "Label2(0)") == TexteCourt(jeu.ScoreVous) &&
+               Texte(f, "Label2(1)") == TexteCourt(jeu.ScoreMoi),
+           "les totaux affichés");
+    // The totals are the sum of the cells taken: what is left plus them stays
+    // what was dealt.
+    const int donne = reste + jeu.ScoreVous + jeu.ScoreMoi;
+    if (tirs_.fenetre == f) Exiger(donne == tirs_.donne, "les totaux sont les cases prises");
+    tirs_.fenetre = f;
+    tirs_.donne = donne;
+  }
+
+  Programme& p_;
+  std::mt19937_64 hasard_;
+  struct {
+    QWidget* fenetre = nullptr;
+    double nombre = 0;
+  } carre_;
+  struct {
+    int vous = 0, moi = 0;
+  } trappe_;
+  struct {
+    QWidget* fenetre = nullptr;
+    int donne = 0;
+    std::array<bool, 25> prises{};
+  } tirs_;
+  std::string evenement_;
+};
+
+std::uint64_t Nombre(const char* variable, std::uint64_t defaut) {
+  const char* valeur = std::getenv(variable);
+  return valeur && *valeur ? std::strtoull(valeur, nullptr, 10) : defaut;
+}
+
+// The headless platform's notices ("does not support raise()") would drown the
+// report; failures of Qt itself still show.
+void Messages(QtMsgType genre, const QMessageLogContext&, const QString& message) {
+  if (genre == QtDebugMsg || genre == QtInfoMsg || genre == QtWarningMsg) return;
+  std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  qInstallMessageHandler(Messages);
+  const std::uint64_t graine = Nombre(
+      "TOLVANE_MONKEY_SEED",
+      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  const std::uint64_t evenements = Nombre("TOLVANE_MONKEY_EVENTS", 3000);
+
+  ui::Application application(argc, argv);
+  Programme programme;
+  Demarrer(programme.menu);
+  AmorcerHasard(graine);
+  Singe singe(programme, graine);
+
+  const auto debut = std::chrono::steady_clock::now();
+  for (std::uint64_t n = 1; n <= evenements; ++n) {
+    try {
+      singe.Evenement();
+    } catch (const std::exception& echec) {
+      std::fprintf(stderr,
+                   "Échec à l'événement %llu de la graine %llu (%s) : %s\n"
+                   "Pour le rejouer : TOLVANE_MONKEY_SEED=%llu TOLVANE_MONKEY_EVENTS=%llu %s\n",
+                   static_cast<unsigned long long>(n), static_cast<unsigned long long>(graine),
+                   singe.Decrire().c_str(), echec.what(), static_cast<unsigned long long>(graine),
+                   static_cast<unsigned long long>(n), argv[0]);
+      return 1;
+    }
+  }
+  const double secondes =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  std::printf("graine %llu : %llu événements en %.1f s (%.0f par seconde), aucun échec\n",
+              static_cast<unsigned long long>(graine), static_cast<unsigned long long>(evenements),
+              secondes, evenements / secondes);
+  return 0;
+}
