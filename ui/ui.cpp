@@ -196,7 +196,7 @@ class WrappingButton : public QPushButton {
   // gives them to buttons only inside dialogs.
   void keyPressEvent(QKeyEvent* event) override {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
       event->accept();
       click();
       return;
