@@ -141,14 +141,14 @@ TEST(Controls, ButtonCaptionWrapsAndKeepsItsAccessKey) {
 
 TEST(Controls, AnOptionButtonTooNarrowForItsCaptionWidensRatherThanClipIt) {
   Essai f;
-  ui::OptionButton etroit(f.Frame2, "Etroit", {105, 600, 330, 225}, "1");
+  ui::OptionButton etroit(f.Frame2, "Etroit", {105, 600, 330, 225}, "123");
   ui::OptionButton large(f.Frame2, "Large", {600, 600, 750, 225}, "2");
   auto* radio = static_cast<QRadioButton*>(etroit.widget());
   QStyleOptionButton option;
   option.initFrom(radio);
   option.text = radio->text();
   const QRect room = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
-  EXPECT_GE(room.width(), radio->fontMetrics().horizontalAdvance("1"));
+  EXPECT_GE(room.width(), radio->fontMetrics().horizontalAdvance("123"));
   EXPECT_GT(radio->width(), 22);
   EXPECT_EQ(etroit.widget()->geometry().topLeft(), QPoint(7, 40));
   EXPECT_EQ(etroit.widget()->height(), 15);
