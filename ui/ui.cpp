@@ -368,7 +368,10 @@ class OptionWidget : public QRadioButton {
     painter.drawText(d.baseline, d.caption);
     painter.end();
     const QWidget* face = autoFillBackground() ? this : parentWidget();
-    DrawFocus(this, drawnRect(), face->palette().color(face->backgroundRole()));
+    // Around the drawing as a whole: where an option lies over this one, the
+    // mark is cut off there rather than drawn across the caption.
+    const QRect around = d.indicator.united(d.ink).adjusted(-3, -3, 3, 3).intersected(rect());
+    DrawFocus(this, around, face->palette().color(face->backgroundRole()));
   }
 
  private:
