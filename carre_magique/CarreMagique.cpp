@@ -1,71 +1,20 @@
 #include "CarreMagique.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "Calculs.h"
 #include "Echec.h"
+#include "FichierParametres.h"
 #include "Nombres.h"
 
 namespace {
 
-constexpr int kElements = 17;
 const char* const kDepartInvalide = "Chiffre de Départ invalide";
 
-bool EstBlanc(char c) {
-  return c == ' ' || c == '\t';
-}
 bool EstChiffre(char c) {
   return c >= '0' && c <= '9';
-}
-
-std::string SansBlancs(const std::string& t) {
-  std::size_t debut = 0, fin = t.size();
-  while (debut < fin && EstBlanc(t[debut])) ++debut;
-  while (fin > debut && EstBlanc(t[fin - 1])) --fin;
-  return t.substr(debut, fin - debut);
-}
-
-// One line of the file: items separated by commas, a comma inside double
-// quotes being part of its item. A blank line gives no item, nor does a comma
-// that ends the line; two commas with nothing between give an empty item.
-void LireLigne(const std::string& ligne, std::vector<std::string>& elements) {
-  if (SansBlancs(ligne).empty()) return;
-  std::vector<std::string> morceaux(1);
-  bool entreGuillemets = false;
-  for (char c : ligne) {
-    if (c == '"') entreGuillemets = !entreGuillemets;
-    if (c == ',' && !entreGuillemets)
-      morceaux.emplace_back();
-    else
-      morceaux.back() += c;
-  }
-  if (morceaux.size() > 1 && SansBlancs(morceaux.back()).empty()) morceaux.pop_back();
-  for (const std::string& morceau : morceaux) {
-    std::string element = SansBlancs(morceau);
-    if (element.size() >= 2 && element.front() == '"' && element.back() == '"')
-      element = element.substr(1, element.size() - 2);
-    elements.push_back(element);
-  }
-}
-
-std::vector<std::string> Elements(const std::string& contenu) {
-  std::vector<std::string> elements;
-  std::istringstream lignes(contenu);
-  std::string ligne;
-  // Line ends may be LF, CR LF or a lone CR.
-  while (elements.size() < kElements && std::getline(lignes, ligne)) {
-    std::size_t debut = 0;
-    for (std::size_t cr; (cr = ligne.find('\r', debut)) != std::string::npos; debut = cr + 1)
-      LireLigne(ligne.substr(debut, cr - debut), elements);
-    LireLigne(ligne.substr(debut), elements);
-  }
-  if (elements.size() > kElements) elements.resize(kElements);
-  return elements;
 }
 
 // A file item is a number when the whole of it is one, written with "." as
@@ -93,20 +42,10 @@ std::optional<double> NombreDuFichier(const std::string& t) {
   }
 }
 
-std::string Lire(const std::string& chemin) {
-  std::error_code erreur;
-  const std::filesystem::file_status etat = std::filesystem::status(chemin, erreur);
-  if (!std::filesystem::exists(etat))
-    throw ErreurParametres("Le fichier « " + chemin + " » est introuvable.");
-  std::ifstream fichier(chemin, std::ios::binary);
-  std::ostringstream contenu;
-  if (std::filesystem::is_directory(etat) || !fichier || !(contenu << fichier.rdbuf()) ||
-      fichier.bad())
-    throw ErreurParametres("Le fichier « " + chemin + " » ne peut pas être lu.");
-  return contenu.str();
-}
-
-std::string TropCourt(const std::string& chemin, std::size_t n) {
+std::string TropCourt(const std::string& chemin, std::size_t n, std::size_t taille) {
+  if (taille >= kTailleMaxParametres)
+    return "Le fichier « " + chemin + " » ne donne pas ses dix-sept éléments dans ses " +
+           std::to_string(kTailleMaxParametres / 1024) + " premiers Kio.";
   const std::string combien = n == 0   ? "ne contient aucun élément"
                               : n == 1 ? "ne contient qu'un élément"
                                        : "ne contient que " + std::to_string(n) + " éléments";
@@ -160,8 +99,10 @@ int Tirage(int combien) {
 
 void CarreMagique::NouvellePartie(const std::string& repertoire) {
   const std::string chemin = repertoire + "KOVAR.PRM";
-  const std::vector<std::string> elements = Elements(Lire(chemin));
-  if (elements.size() < kElements) throw ErreurParametres(TropCourt(chemin, elements.size()));
+  const std::string contenu = LireFichierParametres(chemin);
+  const std::vector<std::string> elements = ElementsParametres(contenu);
+  if (elements.size() < kElementsParametres)
+    throw ErreurParametres(TropCourt(chemin, elements.size(), contenu.size()));
 
   for (int i = 1; i <= 5; ++i) {
     Grille(1, i) = Grille(5, i) = ".";
@@ -190,10 +131,13 @@ void CarreMagique::ChoisirChiffre(int indice) {
 }
 
 int CarreMagique::ComparerLignes() {
-  if (TexteNombre(Nombre).size() != 4) return 0;
-  // A number with a fraction has no three digits to match, however short its
-  // text; reading it back would also depend on the user's decimal separator.
-  if (PartieEntiere(Nombre) != Nombre) return 0;
+  const std::string texte = TexteNombre(Nombre);
+  if (texte.size() != 4) return 0;
+  // A number shown with a fraction has no three digits to match, however short
+  // its text; reading it back would also depend on the user's decimal
+  // separator. One whose fraction lies beyond the digits shown (350.0000000000001
+  // shows 350) is judged as it shows, and made whole below.
+  if (texte.find('.') != std::string::npos) return 0;
   for (int k = 1; k <= 8; ++k) {
     if (Lignes(k) == kPrise) continue;
     std::array<std::string, 3> c = {Caractere(Lignes(k), 1), Caractere(Lignes(k), 2),

@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "FichierParametres.h"
 #include "Operations.h"
 #include "Valeur.h"
 
@@ -31,13 +31,6 @@ struct Plateau {
   static std::size_t Case(int ligne, int colonne) {
     return static_cast<std::size_t>((ligne - 1) * 5 + (colonne - 1));
   }
-};
-
-// KOVAR.PRM is missing, unreadable or too short. what() is a French sentence
-// that names the file's full path.
-class ErreurParametres : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
 };
 
 // The end of a move, for the window to show.

@@ -126,7 +126,11 @@ void kovar1::Command3_Click() {
     return;
   }
   Command3.setVisible(false);
+  // "Moi" may already be selected (chosen after "Vous", its draw refused):
+  // selecting it again would run nothing, and nobody would play.
+  const bool dejaMoi = Option1[1].value();
   Selectionner(kMoi);
+  if (dejaMoi) Option1_Click(1);
 }
 
 void kovar1::Command4_Click() {

@@ -66,7 +66,7 @@ void JeuTrappe::TourDuJoueur() {
 
 ResultatCoup JeuTrappe::CoupDuJoueur(int chiffre, int operation) {
   ResultatCoup resultat;
-  if (chiffre < 1 || chiffre > 9 || operation < 1 || operation > 4 ||
+  if (Etape != EtapeJeu || chiffre < 1 || chiffre > 9 || operation < 1 || operation > 4 ||
       Joueur.ChiffreJoue[static_cast<std::size_t>(chiffre)] != 0)
     return resultat;
 
@@ -126,6 +126,9 @@ std::optional<CoupChoisi> JeuTrappe::ChercherCoup() const {
 
 Changements JeuTrappe::CoupDuProgramme() {
   Changements changements;
+  // A game over stays over: no move, no points, and no reopening of the
+  // proposals, which would let the same game be judged again.
+  if (Etape == EtapeFinie) return changements;
   if (NombreCoups < kCoupsParPartie) {
     Message = "Je réfléchis";
     if (const std::optional<CoupChoisi> coup = ChercherCoup()) {
@@ -155,6 +158,7 @@ Changements JeuTrappe::CoupDuProgramme() {
 }
 
 Changements JeuTrappe::JugerPropositions(const std::string& texte) {
+  if (Etape != EtapePropositions) return {};
   std::int64_t somme = 0;
   for (const std::int64_t resultat : Historique) somme += resultat;
   // By 9, not by 10: the player's nine results, when entry 0 was not written.

@@ -66,6 +66,7 @@ class JeuTrappe {
 
   void NouvellePartie();
   void TourDuJoueur();
+  // Refused outside EtapeJeu.
   ResultatCoup CoupDuJoueur(int chiffre, int operation);
   void TousLesChiffresJoues();
   void FinDePartie();
@@ -73,8 +74,10 @@ class JeuTrappe {
   // The computer's move closest to its secret; nothing when every digit of
   // the computer is played.
   std::optional<CoupChoisi> ChercherCoup() const;
+  // Once the game is over (EtapeFinie) it plays nothing and changes nothing.
   Changements CoupDuProgramme();
 
-  // Judges the player's proposal as typed against the computer's own.
+  // Judges the player's proposal as typed against the computer's own; only
+  // in the guessing stage, so a game is judged once.
   Changements JugerPropositions(const std::string& texte);
 };

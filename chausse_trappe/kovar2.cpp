@@ -77,6 +77,7 @@ void kovar2::NouvellePartie() {
   ChiffreChoisi = 0;
   Option3[0].setValue(false);
   Option3[1].setValue(false);
+  tourDuJoueur_ = false;
   Label2.setCaption(jeu_.Message);
 }
 
@@ -106,6 +107,7 @@ void kovar2::Command1_Click() {
       if (coup.issue == IssueCoup::Atteint) {
         Label2.setCaption(jeu_.Message);
       } else if (coup.issue == IssueCoup::Passe) {
+        tourDuJoueur_ = false;
         Option3[0].setValue(false);
         Option3[1].setValue(true);
       }
@@ -140,9 +142,14 @@ void kovar2::Option2_Click(std::int16_t index) {
 void kovar2::Option3_Click(std::int16_t index) {
   Label1.setCaption(TexteCourt(jeu_.NombreCalcul));
   if (index == 0) {
+    // A click on "Vous" when it is already the player's turn starts nothing:
+    // a second start would move the history index on.
+    if (tourDuJoueur_) return;
+    tourDuJoueur_ = true;
     jeu_.TourDuJoueur();
     return;
   }
+  tourDuJoueur_ = false;
   const Changements changements = jeu_.CoupDuProgramme();
   // Handing the turn back runs the player's turn, nested, before the message shows.
   Option3[1].setValue(false);

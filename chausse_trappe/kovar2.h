@@ -25,6 +25,9 @@ class kovar2 : public ui::Form {
   JeuTrappe& jeu_;
   int ChiffreChoisi = 0;
   int OperationChoisie = 0;
+  // "Vous" was selected and the player's turn began; cleared when the turn
+  // passes or a game starts.
+  bool tourDuJoueur_ = false;
 
   ui::CommandButton Command2;
   ui::Frame Frame4;

@@ -119,12 +119,14 @@ double LireBase(std::string_view s, int base) {
             : (c >= 'A' && c <= 'F') ? c - 'A' + 10
                                      : 99;
     if (v >= base) break;
-    if (++chiffres > 22) Depassement();
+    ++chiffres;
+    // Checked at each digit, so that leading zeros cost nothing and nothing
+    // wraps around before the range test.
     n = n * static_cast<unsigned>(base) + static_cast<unsigned>(v);
+    if (n > 0xFFFFFFFFull) Depassement();
   }
   const bool court = base == 16 ? chiffres <= 4 : n <= 0177777;
   if (court) return static_cast<std::int16_t>(static_cast<std::uint16_t>(n));
-  if ((base == 16 && chiffres > 8) || n > 0xFFFFFFFFull) Depassement();
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(n));
 }
 

@@ -111,7 +111,7 @@ TEST(CarreMagiqueFichier, AFileThatCannotGiveSeventeenItemsLeavesTheGameAsItWas)
   const std::vector<Cas> cas = {
       {"absent", [](const DossierEssai&) {}, "» est introuvable."},
       {"dossier", [](const DossierEssai& d) { std::filesystem::create_directory(d.fichier()); },
-       "» ne peut pas être lu."},
+       "» est un dossier, pas un fichier."},
       {"vide", [](const DossierEssai& d) { d.Ecrire(" \n\n"); },
        "» ne contient aucun élément ; il en faut dix-sept."},
       {"un", [](const DossierEssai& d) { d.Ecrire("8"); },
@@ -376,6 +376,45 @@ TEST_F(CarreMagiquePartie, TypedStartNumbers) {
     }
   }
   DefinirFormatUtilisateur({});
+}
+
+TEST_F(CarreMagiquePartie, AStartNumberIsJudgedAsItShows) {
+  // A fraction beyond the fifteen digits shown is gone once the number is
+  // compared, so the computer's first move can take a line; a fraction that
+  // shows matches nothing.
+  struct Cas {
+    std::string texte;
+    bool accepte;
+    double nombre;  // after the start number is judged
+    std::string coup;
+    int ligne;  // taken by the computer's first move
+  };
+  const std::vector<Cas> cas = {
+      {"350.0000000000001", true, 350, "J'ai joué + 7", 2},
+      {"815.9999999999999", false, 816, "", 0},  // shows 816, the digits of line 1
+      {"-946", true, 946, "J'ai joué + 5", 5},
+      {"2.5", true, 2.5, "", 0},  // no candidate shows three digits: a random move
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    jeu.NouvellePartie(dossier.repertoire());
+    const Depart depart = jeu.ValiderDepart(c.texte);
+    EXPECT_EQ(depart.accepte, c.accepte);
+    EXPECT_EQ(depart.message, c.accepte ? "" : "Chiffre de Départ invalide");
+    EXPECT_EQ(jeu.Nombre, c.nombre);
+    if (!c.accepte) continue;
+    const CoupMachine coup = jeu.CoupOrdinateur();
+    if (!c.coup.empty()) {
+      EXPECT_EQ(coup.message, c.coup);
+    }
+    EXPECT_EQ(coup.fin.ligne, c.ligne);
+  }
+  // The number made whole divides as it shows.
+  jeu.NouvellePartie(dossier.repertoire());
+  jeu.ValiderDepart("350.0000000000001");
+  Choisir('/', 5);
+  EXPECT_EQ(jeu.JouerCoup().issue, Issue::Joue);
+  EXPECT_EQ(jeu.Nombre, 70);
 }
 
 // --- The computer ---------------------------------------------------------------

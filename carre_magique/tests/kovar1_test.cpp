@@ -124,6 +124,26 @@ TEST_F(CarreMagiqueFenetre, ThePlayerBeginsAndTheComputerPlaysOnTheStartNumberAt
   EXPECT_FALSE(Checked(w, "Option1(1)"));
 }
 
+TEST_F(CarreMagiqueFenetre, AStartNumberAcceptedWhileMoiIsSelectedStillHasTheComputerPlay) {
+  QWidget* w = Ouvrir();
+  Click(w, "Option1(0)");
+  ImposerTirages({Depart(951)});  // line 5's digits: refused, "Moi" stays selected
+  Click(w, "Option1(1)");
+  ASSERT_TRUE(Checked(w, "Option1(1)"));
+  ASSERT_TRUE(Find(w, "Command3")->isVisibleTo(w));
+
+  Taper(w, "350");
+  Click(w, "Command3");  // the computer answers 350 + 7, line 2
+  EXPECT_FALSE(Find(w, "Command3")->isVisibleTo(w));
+  EXPECT_EQ(Caption(w, "Label2"), "J'ai joué + 7");
+  EXPECT_EQ(Caption(w, "Text1"), "357");
+  EXPECT_EQ(Couleur(w, 10), kMoi);
+  EXPECT_EQ(Couleur(w, 14), kMoi);
+  EXPECT_TRUE(Checked(w, "Option1(0)"));
+  EXPECT_FALSE(Checked(w, "Option1(1)"));
+  EXPECT_EQ(jeu.Scores(2), 1);
+}
+
 TEST_F(CarreMagiqueFenetre, TheComputerBeginsAndEachSidePaintsTheLinesItTakes) {
   QWidget* w = Ouvrir();
   ImposerTirages({Depart(951)});  // line 5's digits: refused, nothing shows it

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -229,17 +230,37 @@ TEST(TrappeCoupDuProgramme, FromTheEighteenthMoveOnItOnlyCallsForProposals) {
   EXPECT_EQ(jeu.Etape, EtapePropositions);
   EXPECT_EQ(jeu.Message, kTousJoues + ", à vous");
   EXPECT_TRUE(changements.tousLesChiffresJoues);
+}
 
-  // After the proposals were judged, asking again reopens them and plays nothing.
-  jeu.Etape = EtapeFinie;
-  jeu.Message.clear();
-  const JeuTrappe avant = jeu;
-  changements = jeu.CoupDuProgramme();
-  EXPECT_EQ(jeu.Etape, EtapePropositions);
-  EXPECT_EQ(jeu.Message, kTousJoues + ", à vous");
-  EXPECT_EQ(jeu.NombreCalcul, avant.NombreCalcul);
-  EXPECT_EQ(jeu.NombreCoups, 18);
-  EXPECT_TRUE(changements.tousLesChiffresJoues);
+TEST(TrappePartie, NothingChangesAGameOnceItIsOver) {
+  // Each way a game ends; then every operation that could score is tried.
+  struct Cas {
+    const char* nom;
+    std::function<void(JeuTrappe&)> finir;
+  };
+  const std::vector<Cas> cas = {
+      {"the player reaches its secret", [](JeuTrappe& j) { j.CoupDuJoueur(9, 1); }},  // 1 + 9
+      {"the computer reaches its secret", [](JeuTrappe& j) { j.CoupDuProgramme(); }},
+      {"the proposals are judged",
+       [](JeuTrappe& j) {
+         j.NombreCoups = 18;
+         j.TousLesChiffresJoues();
+         j.JugerPropositions("50");
+       }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    JeuTrappe jeu = Partie(10, 10);
+    c.finir(jeu);
+    ASSERT_EQ(jeu.Etape, EtapeFinie);
+    const JeuTrappe fini = jeu;
+    for (int fois = 0; fois < 3; ++fois) {
+      EXPECT_FALSE(jeu.CoupDuProgramme().tousLesChiffresJoues);
+      EXPECT_FALSE(jeu.JugerPropositions("50").finDePartie);
+      EXPECT_EQ(jeu.CoupDuJoueur(1, 1).issue, IssueCoup::Refuse);
+    }
+    EXPECT_EQ(jeu, fini);
+  }
 }
 
 TEST(TrappeCoupDuProgramme, WithNoDigitLeftItPlaysNothingAndSaysSo) {

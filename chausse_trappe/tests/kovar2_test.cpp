@@ -1,6 +1,8 @@
+#include <QApplication>
 #include <QFont>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <memory>
 #include <string>
 
@@ -177,6 +179,43 @@ TEST_F(FenetreTrappe, AWholeGameToTheProposalsThenAnother) {
     EXPECT_FALSE(Checked(fenetre, ui::Indexed("Option1", i))) << i;
   }
   EXPECT_FALSE(Checked(fenetre, "Option3(0)"));
+}
+
+TEST_F(FenetreTrappe, RepeatedClicksOnVousStartOneTurnAndNothingScoresAfterTheVerdict) {
+  jeu.Historique.fill(900);  // entries left by an earlier game
+  jeu.Historique[0] = 0;
+  Ouvrir(47, 99);
+  // A first click, a second one past the double-click time, a third through
+  // the button's own click (the keyboard's and screen readers' way).
+  Click(fenetre, "Option3(0)");
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  Click(fenetre, "Option3(0)");
+  Find<QRadioButton>(fenetre, "Option3(0)")->click();
+  EXPECT_EQ(jeu.RangHistorique, 1);
+  for (int chiffre = 1; chiffre <= 9; ++chiffre) Jouer(chiffre, 4);
+  ASSERT_EQ(Caption(fenetre, "Label2"), kTousJoues);
+  // All nine results of this game are in the history, none of the earlier one.
+  for (std::size_t i = 1; i < 10; ++i) EXPECT_LT(jeu.Historique[i], 900) << i;
+  Proposer("99");
+  const std::string verdict =
+      "Moi je vous propose : 10, Mon nombre secret était : 99, Vous marquez 3 points";
+  EXPECT_EQ(Caption(fenetre, "Label2"), verdict);
+
+  // Whatever is clicked, the game stays judged; only "Autre partie" goes on.
+  for (const char* nom : {"Option3(1)", "Option3(0)", "Option3(1)", "Option3(1)"}) {
+    Click(fenetre, nom);
+    EXPECT_EQ(jeu.Joueur.Score, 3) << nom;
+    EXPECT_EQ(jeu.Programme.Score, 0) << nom;
+    EXPECT_EQ(jeu.Etape, EtapeFinie) << nom;
+    EXPECT_EQ(Caption(fenetre, "Label2"), verdict) << nom;
+    EXPECT_EQ(Caption(fenetre, "Label5(0)"), "3") << nom;
+    EXPECT_EQ(Caption(fenetre, "Command1"), "Autre partie") << nom;
+  }
+  ImposerTirages({Tirage(33), Tirage(66)});
+  Proposer("99");  // the button now starts a new game
+  EXPECT_EQ(jeu.Joueur.Score, 3);
+  EXPECT_EQ(jeu.Etape, EtapeJeu);
+  EXPECT_EQ(Caption(fenetre, "Label2"), "Qui joue en 1er ?");
 }
 
 TEST_F(FenetreTrappe, ThePlayersHitShowsTheNumberBeforeTheMoveAndTheScores) {

@@ -70,12 +70,36 @@ TEST_F(Nombres, ValeurTexteReadsTheLongestNumericBeginning) {
   for (const Cas& c : cas) EXPECT_DOUBLE_EQ(ValeurTexte(c.texte), c.attendu) << c.texte;
 }
 
-TEST_F(Nombres, ValeurTexteOverflowsPastTheDoubleRange) {
-  try {
-    ValeurTexte("1e999");
-    FAIL() << "no overflow";
-  } catch (const Echec& e) {
-    EXPECT_EQ(e.genre(), Echec::Genre::Depassement);
+TEST_F(Nombres, ValeurTexteBaseFormsIgnoreLeadingZeros) {
+  const std::string zeros(22, '0');
+  struct Cas {
+    std::string texte;
+    double attendu;
+  };
+  const Cas cas[] = {
+      {"&O" + zeros + "1", 1},
+      {"&H" + zeros + "1", 1},
+      {"&H" + zeros + "FFFFFFFF", -1},
+      {"&O" + zeros + "37777777777", -1},
+      // The 16/32-bit choice still follows the digits written.
+      {"&H0FFFF", 65535},
+      {"&O00177777", -1},
+  };
+  for (const Cas& c : cas) EXPECT_DOUBLE_EQ(ValeurTexte(c.texte), c.attendu) << c.texte;
+}
+
+TEST_F(Nombres, ValeurTexteOverflows) {
+  // Past the double range, and past 32 bits in the base forms (2^32 and 2^64
+  // among them: nothing wraps around to a small value).
+  for (const std::string texte :
+       {"1e999", "&H100000000", "&O40000000000", "&O2000000000000000000000", "&H10000000000000000",
+        "&H000000000100000000"}) {
+    try {
+      ValeurTexte(texte);
+      ADD_FAILURE() << "no overflow for " << texte;
+    } catch (const Echec& e) {
+      EXPECT_EQ(e.genre(), Echec::Genre::Depassement) << texte;
+    }
   }
 }
 

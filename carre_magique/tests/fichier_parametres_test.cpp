@@ -1,0 +1,125 @@
+// KOVAR.PRM as it may really be found: each file gives its clear message or a
+// playable game, quickly, reading no more than a small bound.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "CarreMagique.h"
+#include "DossierEssai.h"
+#include "FichierParametres.h"
+#include "Nombres.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Remplacer(std::string texte, const std::string& quoi, const std::string& par) {
+  for (std::size_t i = 0; (i = texte.find(quoi, i)) != std::string::npos; i += par.size())
+    texte.replace(i, quoi.size(), par);
+  return texte;
+}
+
+// Runs `f`, turning a hang into a failure: a hung call cannot be stopped, so
+// the program ends.
+template <class F>
+void SansBlocage(const std::string& nom, F f) {
+  auto fin = std::async(std::launch::async, f);
+  if (fin.wait_for(std::chrono::seconds(60)) == std::future_status::timeout) {
+    std::fprintf(stderr, "%s: still running after 60 s\n", nom.c_str());
+    std::_Exit(EXIT_FAILURE);
+  }
+  fin.get();
+}
+
+const std::string kCarreFichier = kCarre;
+const std::vector<std::string> kLignes = {"816", "357", "492", "834", "159", "672", "852", "654"};
+
+TEST(FichierParametres, HostileFilesGiveAClearMessageOrAPlayableGame) {
+  struct Cas {
+    const char* nom;
+    std::function<void(const DossierEssai&)> preparer;
+    std::string message;        // empty: a playable game
+    std::string centre = "5";   // then the square's middle cell as shown
+    bool lecteurPrive = false;  // needs a user whom permissions bind
+  };
+  auto ecrire = [](std::string contenu) {
+    return [contenu](const DossierEssai& d) { d.Ecrire(contenu); };
+  };
+  const std::vector<Cas> cas = {
+      {"missing", [](const DossierEssai&) {}, "est introuvable."},
+      {"0 bytes", ecrire(""), "ne contient aucun élément ; il en faut dix-sept."},
+      {"blanks only", ecrire(" \t\n\r\n  \r"), "ne contient aucun élément ; il en faut dix-sept."},
+      {"16 items", ecrire("8,1,6,3,5,7,4,9,2,816,357,492,834,159,672,852\n"),
+       "ne contient que 16 éléments ; il en faut dix-sept."},
+      {"17 items then megabytes", ecrire(kCarreFichier + std::string(3 << 20, '9')), ""},
+      {"one enormous line", ecrire(std::string(2 << 20, 'x')),
+       "ne donne pas ses dix-sept éléments dans ses 64 premiers Kio."},
+      {"NUL bytes", ecrire(Remplacer(kCarreFichier, "3,5,7", std::string("3,5\0,7", 6))), "",
+       std::string("5\0", 2)},
+      {"invalid UTF-8", ecrire(Remplacer(kCarreFichier, "3,5,7", "3,\xC3\xFF,7")), "", "\xC3\xFF"},
+      {"byte-order mark", ecrire("\xEF\xBB\xBF\"8\"" + kCarreFichier.substr(1)), ""},
+      {"CR-only line ends", ecrire(Remplacer(kCarreFichier, "\n", "\r")), ""},
+      {"quote left open", ecrire("\"8,1,6\n" + kCarreFichier.substr(6)),
+       "ne contient que 15 éléments ; il en faut dix-sept."},
+      {"folder", [](const DossierEssai& d) { fs::create_directory(d.fichier()); },
+       "est un dossier, pas un fichier."},
+      {"named pipe", [](const DossierEssai& d) { ASSERT_EQ(mkfifo(d.fichier().c_str(), 0600), 0); },
+       "est un tube nommé, pas un fichier."},
+      {"device", [](const DossierEssai& d) { fs::create_symlink("/dev/null", d.fichier()); },
+       "est un périphérique, pas un fichier."},
+      {"unreadable file",
+       [](const DossierEssai& d) {
+         d.Ecrire(kCarre);
+         fs::permissions(d.fichier(), fs::perms::none);
+       },
+       "ne peut pas être lu.", "5", true},
+      {"folder that cannot be entered",
+       [](const DossierEssai& d) {
+         d.Ecrire(kCarre);
+         fs::permissions(d.repertoire(), fs::perms::none);
+       },
+       "ne peut pas être lu.", "5", true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    if (c.lecteurPrive && geteuid() == 0) continue;  // permissions do not bind root
+    DossierEssai dossier;
+    c.preparer(dossier);
+    CarreMagique jeu;
+    SansBlocage(c.nom, [&] {
+      try {
+        jeu.NouvellePartie(dossier.repertoire());
+        EXPECT_EQ(c.message, "") << "opened";
+      } catch (const ErreurParametres& erreur) {
+        EXPECT_EQ(std::string(erreur.what()),
+                  "Le fichier « " + dossier.fichier() + " » " + c.message);
+      }
+      std::error_code erreur;
+      if (fs::is_regular_file(dossier.fichier(), erreur) && !c.lecteurPrive) {
+        EXPECT_LE(LireFichierParametres(dossier.fichier()).size(), kTailleMaxParametres);
+      }
+    });
+    fs::permissions(dossier.repertoire(), fs::perms::owner_all);
+    if (!c.message.empty()) continue;
+
+    EXPECT_EQ(TexteCourt(jeu.Grille(3, 3)), c.centre);
+    EXPECT_EQ(TexteCourt(jeu.Grille(2, 2)), "8");
+    EXPECT_EQ(std::vector<std::string>(jeu.Lignes.valeurs.begin(), jeu.Lignes.valeurs.end()),
+              kLignes);
+    // Played: 350 is accepted and the computer takes line 2 with 350 + 7.
+    ASSERT_TRUE(jeu.ValiderDepart("350").accepte);
+    EXPECT_EQ(jeu.CoupOrdinateur().fin.ligne, 2);
+  }
+}
+
+}  // namespace
