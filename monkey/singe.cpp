@@ -288,8 +288,10 @@ class Singe {
     for (int i = 0; i < 4; ++i)
       if (Coche(f, ui::Indexed("Option2", i)))
         Exiger(jeu.Operation == Signe(i + 1), "l'opération cochée est celle du jeu");
-    // Once under way, a new number shows as soon as it is made.
-    if (carre_.fenetre == f && jeu.Etat == 0 && jeu.Nombre != carre_.nombre) {
+    // Once under way, a new number shows as soon as it is made; a start number
+    // refused again during the game stays as typed, for the player to correct.
+    if (carre_.fenetre == f && jeu.Etat == 0 && jeu.Nombre != carre_.nombre &&
+        message != "Chiffre de Départ invalide") {
       const std::string affiche = Texte(f, "Text1");
       Exiger(affiche == TexteCourt(jeu.Nombre) ||
                  (jeu.LignesPrises == 8 && affiche == TexteCourt(-jeu.Nombre)),
