@@ -140,17 +140,18 @@ int CarreMagique::ComparerLignes() {
   if (texte.find('.') != std::string::npos) return 0;
   for (int k = 1; k <= 8; ++k) {
     if (Lignes(k) == kPrise) continue;
-    std::array<std::string, 3> c = {Caractere(Lignes(k), 1), Caractere(Lignes(k), 2),
-                                    Caractere(Lignes(k), 3)};
+    const std::array<std::string, 3> c = {Caractere(Lignes(k), 1), Caractere(Lignes(k), 2),
+                                          Caractere(Lignes(k), 3)};
     Nombre = ValeurStricte(TexteNombre(Nombre).substr(1, 3));  // drops a minus sign
     const std::string chiffres = TexteCourt(Nombre);
     int trouves = 0;
+    std::array<bool, 3> compte{};  // each character of the line counts once
     for (int p = 1; p <= 3; ++p) {
       const std::string x = Caractere(chiffres, p);
-      for (std::string& slot : c) {
-        if (slot != x) continue;
+      for (std::size_t i = 0; i < c.size(); ++i) {
+        if (compte[i] || c[i] != x) continue;
         if (++trouves == 3) return k;
-        slot = ".";  // each character of the line counts once
+        compte[i] = true;
         break;
       }
     }

@@ -45,6 +45,8 @@ kovar1::kovar1(CarreMagique& jeu, const std::string& repertoire)
     Option3.add(ui::OptionButton(Frame5, ui::Indexed("Option3", i),
                                  kChiffres[static_cast<std::size_t>(i)], std::to_string(i + 1)));
   Command3.setVisible(false);
+  // Once the start number is accepted, the player's next need is an operation.
+  Command3.setFocusAfterHiding(Option2[0]);
 
   Option1.onClick([this](std::int16_t index) { Option1_Click(index); });
   Option2.onClick([this](std::int16_t index) { Option2_Click(index); });
@@ -144,8 +146,11 @@ void kovar1::Afficher(const FinDeCoup& fin) {
   if (fin.ligne != 0) {
     const auto [premiere, seconde] = CarreMagique::CasesDeLigne(fin.ligne);
     const ui::Colour couleur = Option1[fin.camp - 1].backColor();
-    Command1[premiere].setBackColor(couleur);
-    Command1[seconde].setBackColor(couleur);
+    for (const int cellule : {premiere, seconde}) {
+      Command1[cellule].setBackColor(couleur);
+      // Said as well as shown: whose line it is.
+      Command1[cellule].setAccessibleName(fin.camp == kVous ? "Vous" : "Moi");
+    }
   }
   if (fin.partieFinie()) {
     Label2.setCaption(fin.resultat);

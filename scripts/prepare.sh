@@ -2,7 +2,10 @@
 # then configures and builds into the folder given as $1 (extra CMake options after it).
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libgtest-dev fonts-dejavu-core fonts-dejavu-extra ${EXTRA_PACKAGES:-})
+# desktop-file-utils to xdotool: the checks of the desktop files, the Debian package and
+# the installed program.
+packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libgtest-dev fonts-dejavu-core fonts-dejavu-extra
+          desktop-file-utils appstream dpkg-dev file xvfb xdotool ${EXTRA_PACKAGES:-})
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
@@ -18,5 +21,6 @@ fi
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/$1"
 shift
-cmake -S "$root" -B "$build" "$@" >/dev/null
+# Warnings are errors for our own work; packagers leave them as warnings.
+cmake -S "$root" -B "$build" -DTOLVANE_WERROR=ON "$@" >/dev/null
 cmake --build "$build" -j"$(nproc)"

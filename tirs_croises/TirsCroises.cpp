@@ -44,7 +44,9 @@ std::string TirsCroises::LettreColonne(int colonne) {
 }
 
 std::string TirsCroises::NomCase(int ligne, int colonne) {
-  return LettreColonne(colonne) + TexteCourt(ligne);
+  std::string nom = LettreColonne(colonne);
+  nom += TexteCourt(ligne);
+  return nom;
 }
 
 std::string TirsCroises::LibelleCase(int ligne, int colonne) const {

@@ -6,12 +6,15 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -20,8 +23,10 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 
 #include "Nombres.h"
 
@@ -84,7 +89,88 @@ QColor Readable(const QColor& back, std::optional<QColor> wanted = std::nullopt)
                                                                 : QColor(Qt::white);
 }
 
+// Handlers nest (an option selected from code runs its Click at once); only the
+// outermost one catches what escapes, so a failure unwinds the whole chain once.
+int handlerDepth = 0;
+ErrorReporter errorReporter;
+
+struct Nesting {
+  Nesting() { ++handlerDepth; }
+  ~Nesting() { --handlerDepth; }
+  Nesting(const Nesting&) = delete;
+  Nesting& operator=(const Nesting&) = delete;
+};
+
+void ShowBox(QWidget* owner, const QString& title, const QString& message) {
+  auto* box = new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::Ok, owner);
+  box->setObjectName("MessageErreur");
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::WindowModal);
+  box->open();  // never waits: the window stays usable once the box is read
+}
+
+void Report(QWidget* widget, const std::string& what) {
+  const std::string message = "Cette action n'a pas pu aboutir : " + what +
+                              "\n\nLa partie reste dans l'état où elle était.";
+  if (errorReporter) {
+    errorReporter(message);
+    return;
+  }
+  ShowBox(widget->window(), widget->window()->windowTitle(), QString::fromStdString(message));
+}
+
+// A hidden control runs nothing, whatever sent the event.
+void RunHandler(QWidget* widget, const std::function<void()>& handler) {
+  if (!handler || !widget->isVisibleTo(widget->window())) return;
+  if (handlerDepth > 0) {
+    Nesting nesting;
+    handler();
+    return;
+  }
+  try {
+    Nesting nesting;
+    handler();
+  } catch (const std::exception& failure) {
+    Report(widget, failure.what());
+  } catch (...) {
+    Report(widget, "erreur inconnue");
+  }
+}
+
+// A focus mark that reads on any face: black or white, whichever contrasts more
+// (never below 4.5:1), drawn whenever the control has the focus, so it shows
+// from the first keystroke.
+void DrawFocus(QWidget* widget, const QRect& around, const QColor& face) {
+  if (!widget->hasFocus()) return;
+  QPainter painter(widget);
+  QPen pen(Readable(face), 2);
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(around).adjusted(1, 1, -1, -1));
+}
+
+// Where a text's ink lies, from the start of its baseline. The font's own
+// bounds are loose for some signs ("-", "*" reach down to the baseline).
+QRect InkRect(const QFont& font, const QString& text) {
+  const QFontMetrics metrics(font);
+  const QRect loose = metrics.boundingRect(text).adjusted(-2, -2, 2, 2);
+  QImage image(loose.size(), QImage::Format_Grayscale8);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(-loose.topLeft(), text);
+  painter.end();
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 160) ink |= QRect(x, y, 1, 1);
+  return ink.isNull() ? metrics.tightBoundingRect(text) : ink.translated(loose.topLeft());
+}
+
 const char* const kBackColor = "tolvaneBackColor";
+const char* const kFocusAfter = "tolvaneFocusAfter";
 const char* const kForeColor = "tolvaneForeColor";
 
 void Paint(QWidget* widget, QPalette::ColorRole backRole, QPalette::ColorRole textRole) {
@@ -106,19 +192,46 @@ class WrappingButton : public QPushButton {
   using QPushButton::QPushButton;
 
  protected:
+  // Enter and keypad Enter press the focused button, as Space does; the toolkit
+  // gives them to buttons only inside dialogs.
+  void keyPressEvent(QKeyEvent* event) override {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+      event->accept();
+      click();
+      return;
+    }
+    QPushButton::keyPressEvent(event);
+  }
+
   void paintEvent(QPaintEvent*) override {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
     const QString caption = option.text;
     option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
+    const QColor face = palette().color(QPalette::Button);
+    QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (property("graphical").toBool()) {
+      // The style shades its faces; a graphical button shows its colour flat,
+      // edged by a thin line, the edge doubled while it is pressed.
+      painter.fillRect(rect(), face);
+      painter.setPen(face.darker(isDown() ? 250 : 170));
+      painter.drawRect(rect().adjusted(0, 0, -1, -1));
+      if (isDown()) {
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+        area.translate(1, 1);
+      }
+    } else {
+      painter.drawControl(QStyle::CE_PushButton, option);
+    }
     int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
     if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
       flags |= Qt::TextHideMnemonic;
-    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(area, flags, caption);
+    painter.end();
+    DrawFocus(this, rect().adjusted(1, 1, -1, -1), face);
   }
 };
 
@@ -126,7 +239,9 @@ class WrappingButton : public QPushButton {
 // indicator and caption.
 class OptionWidget : public QRadioButton {
  public:
-  using QRadioButton::QRadioButton;
+  OptionWidget(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
+    connect(this, &QAbstractButton::toggled, this, [this] { ++toggles_; });
+  }
 
   // This style's indicator and spacing are wider than the designs allow for:
   // a button too narrow for its caption widens rather than clip it.
@@ -138,8 +253,138 @@ class OptionWidget : public QRadioButton {
     if (missing > 0) resize(width() + missing, height());
   }
 
+  // Whether the last click changed the selection; a click on the member already
+  // selected changes nothing, so no toggled signal runs its Click.
+  bool takeClickChanged() {
+    const bool changed = clickChanged_;
+    clickChanged_ = false;
+    return changed;
+  }
+
+  // The toolkit lets Tab into an exclusive group only through the member that
+  // last had the focus. When that member is hidden, every visible member
+  // becomes a way in again, as when the window opened.
+  void handOverTabStop() {
+    if (!(focusPolicy() & Qt::TabFocus)) return;
+    for (QObject* object : parentWidget()->children())
+      if (auto* other = dynamic_cast<OptionWidget*>(object)) other->setFocusPolicy(Qt::StrongFocus);
+  }
+
+  // The caption's ink is centred on the indicator's middle line rather than its
+  // line box, and kept within the button's own band, the part of it nearer to
+  // it than to an option drawn over it above or below: large signs stacked
+  // closer than their height ("+", "-", "*", "/") then stay apart and readable.
+  struct Drawing {
+    QString caption;
+    QFont font;
+    QRect indicator;
+    QPoint baseline;  // where the caption's text starts
+    QRect ink;
+  };
+  Drawing drawing() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    Drawing d;
+    d.indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    const QRect contents = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    // A hyphen is a short stub beside the other signs; the font's minus sign is
+    // the same sign drawn as wide as "+". Screen readers still get "-".
+    d.caption = text() == QLatin1String("-") ? QString(QChar(0x2212)) : text();
+    d.font = font();
+    int top = 0, bottom = height();
+    for (QObject* object : parentWidget()->children()) {
+      auto* other = dynamic_cast<OptionWidget*>(object);
+      if (!other || other == this || other->isHidden()) continue;
+      const QRect overlap = other->geometry().translated(-pos()).intersected(rect());
+      if (overlap.isEmpty() || overlap.width() < overlap.height()) continue;
+      if (overlap.top() <= 0) top = std::max(top, overlap.top() + overlap.height() / 2 + 1);
+      if (overlap.bottom() >= height() - 1)
+        bottom = std::min(bottom, overlap.top() + overlap.height() / 2 - 1);
+    }
+    QRect ink = InkRect(d.font, d.caption);
+    if (ink.height() > bottom - top && bottom > top) {
+      d.font.setPointSizeF(d.font.pointSizeF() * (bottom - top) / ink.height());
+      ink = InkRect(d.font, d.caption);
+    }
+    int middle = d.indicator.center().y();
+    middle =
+        std::clamp(middle, top + ink.height() / 2, std::max(top, bottom - (ink.height() + 1) / 2));
+    d.baseline = QPoint(contents.left(), middle - ink.center().y());
+    d.ink = ink.translated(d.baseline);
+    return d;
+  }
+
+  // Where the indicator and the caption are drawn, with room for the focus mark.
+  QRect drawnRect() const {
+    const Drawing d = drawing();
+    return d.indicator.united(d.ink).adjusted(-3, -3, 3, 3).intersected(rect());
+  }
+
+  // Option buttons drawn over one another answer only where they are drawn and
+  // where no other one lies, so that a click lands on the caption it points at.
+  void fitClickArea() {
+    QRegion area(rect());
+    for (QObject* object : parentWidget()->children()) {
+      auto* other = dynamic_cast<OptionWidget*>(object);
+      if (other && other != this && !other->isHidden())
+        area -= QRegion(other->geometry().translated(-pos()));
+    }
+    if (area == QRegion(rect())) {
+      clearMask();
+      return;
+    }
+    setMask(area + QRegion(drawnRect()));
+  }
+
  protected:
-  bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+  bool hitButton(const QPoint& position) const override {
+    return mask().isEmpty() ? rect().contains(position) : mask().contains(position);
+  }
+
+  void nextCheckState() override {
+    // Counted, not compared: the Click run by the change may already have
+    // cleared the button again.
+    const int before = toggles_;
+    QRadioButton::nextCheckState();
+    clickChanged_ = toggles_ != before;
+  }
+
+  void showEvent(QShowEvent* event) override {
+    QRadioButton::showEvent(event);
+    fitClickArea();
+  }
+
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const Drawing d = drawing();
+    option.rect = d.indicator;
+    painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.setFont(d.font);
+    painter.drawText(d.baseline, d.caption);
+    painter.end();
+    const QWidget* face = autoFillBackground() ? this : parentWidget();
+    DrawFocus(this, drawnRect(), face->palette().color(face->backgroundRole()));
+  }
+
+ private:
+  bool clickChanged_ = false;
+  int toggles_ = 0;
+};
+
+// Fusion, with an option's caption set close to its own indicator: the designed
+// rows of digits leave little room, and the caption must not seem to belong to
+// the next indicator.
+class Style : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_RadioButtonLabelSpacing) return 2;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
 };
 
 class FormWidget : public QWidget {
@@ -189,7 +434,35 @@ void Control::attach(QWidget* widget, Container&, const std::string& name, Place
 }
 
 void Control::setVisible(bool visible) {
+  if (!visible) {
+    // The focus goes where the player is expected next, not merely to the
+    // following control (which may be one that closes the window).
+    const QWidget* focus = widget_->window()->focusWidget();
+    auto* next = qobject_cast<QWidget*>(widget_->property(kFocusAfter).value<QObject*>());
+    if (focus && (focus == widget_ || widget_->isAncestorOf(focus)) && next &&
+        next->isVisibleTo(next->window()) && next->isEnabled())
+      next->setFocus(Qt::OtherFocusReason);
+    // A hidden option holds neither the selection nor the way in.
+    if (auto* radio = dynamic_cast<OptionWidget*>(widget_)) {
+      radio->handOverTabStop();
+      if (radio->isChecked()) {
+        radio->setAutoExclusive(false);
+        radio->setChecked(false);
+        radio->setAutoExclusive(true);
+      }
+    }
+  }
   widget_->setVisible(visible);
+  // Disabled as well: assistive technology then offers no action on it.
+  widget_->setEnabled(visible);
+}
+
+void Control::setFocusAfterHiding(const Control& next) {
+  widget_->setProperty(kFocusAfter, QVariant::fromValue<QObject*>(next.widget()));
+}
+
+void Control::setAccessibleName(const std::string& name) {
+  widget_->setAccessibleName(Q(name));
 }
 bool Control::visible() const {
   return !widget_->isHidden();
@@ -247,8 +520,9 @@ Colour CommandButton::backColor() const {
 }
 
 void CommandButton::onClick(std::function<void()> handler) {
+  QWidget* widget = widget_;
   QObject::connect(static_cast<QPushButton*>(widget_), &QAbstractButton::clicked, widget_,
-                   [handler = std::move(handler)] { handler(); });
+                   [widget, handler = std::move(handler)] { RunHandler(widget, handler); });
 }
 
 // OptionButton ----------------------------------------------------------
@@ -267,8 +541,21 @@ OptionButton::OptionButton(Container& in, const std::string& name, Place place,
   }
   if (style.foreColor) radio->setProperty(kForeColor, *style.foreColor);
   Paint(radio, QPalette::Window, QPalette::WindowText);
-  QObject::connect(radio, &QAbstractButton::clicked, radio, [click = click_] {
-    if (*click) (*click)();
+  // Every way of selecting it (mouse, Space, arrow keys, code, assistive
+  // technology's Toggle) passes through toggled; a click on the member already
+  // selected toggles nothing and is caught by clicked.
+  QObject::connect(radio, &QAbstractButton::toggled, radio, [radio, click = click_](bool on) {
+    if (!on) return;
+    if (!radio->isVisibleTo(radio->window())) {
+      radio->setAutoExclusive(false);
+      radio->setChecked(false);
+      radio->setAutoExclusive(true);
+      return;
+    }
+    RunHandler(radio, *click);
+  });
+  QObject::connect(radio, &QAbstractButton::clicked, radio, [radio, click = click_] {
+    if (!radio->takeClickChanged()) RunHandler(radio, *click);
   });
 }
 
@@ -280,8 +567,8 @@ void OptionButton::setValue(bool value) {
   auto* radio = static_cast<QRadioButton*>(widget_);
   if (value == radio->isChecked()) return;
   if (value) {
-    radio->setChecked(true);  // clears the rest of the group
-    if (*click_) (*click_)();
+    if (!visible()) return;   // a hidden option holds no selection
+    radio->setChecked(true);  // clears the rest of the group, then runs Click
   } else {
     // An exclusive group refuses to clear its selected member; it stays exclusive
     // otherwise, so that screen readers announce a radio button.
@@ -440,7 +727,10 @@ void FormSlot::show() {
   }
   form_.reset();
   std::unique_ptr<Form> form = factory_();
-  form->Form_Load();  // may throw: the half-built window dies here, unseen
+  {
+    Nesting loading;    // what its handlers throw reaches the caller
+    form->Form_Load();  // may throw: the half-built window dies here, unseen
+  }
   Form* raw = form.get();
   // Destroyed once the close has been handled, never inside its own handler.
   raw->closed_ = [this, raw, alive = std::weak_ptr<int>(alive_)] {
@@ -455,12 +745,12 @@ void FormSlot::show() {
 // Messages and the end ---------------------------------------------------
 
 void ShowError(Form& owner, const std::string& title, const std::string& message) {
-  auto* box =
-      new QMessageBox(QMessageBox::Warning, Q(title), Q(message), QMessageBox::Ok, owner.window());
-  box->setObjectName("MessageErreur");
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowModality(Qt::WindowModal);
-  box->open();
+  ShowBox(owner.window(), Q(title), Q(message));
+}
+
+ErrorReporter SetErrorReporter(ErrorReporter reporter) {
+  std::swap(reporter, errorReporter);
+  return reporter;
 }
 
 void EndProgram() {
@@ -477,7 +767,7 @@ struct Application::Impl {
 
 Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) {
   // Fusion paints a button's own colour, which the games rely on.
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QApplication::setStyle(new Style(QStyleFactory::create("Fusion")));
   QAccessible::installFactory(AccessibleForm);
   // The system's sans-serif at 8 points, semi-condensed so that captions take
   // the widths the layouts were drawn for.

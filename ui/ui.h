@@ -52,6 +52,9 @@ class Control {
   std::string name() const;
   // Read by screen readers only, never shown.
   void setAccessibleDescription(const std::string& description);
+  void setAccessibleName(const std::string& name);
+  // Where the focus goes when this control is hidden while it has it.
+  void setFocusAfterHiding(const Control& next);
   QWidget* widget() const { return widget_; }
 
  protected:
@@ -101,9 +104,10 @@ struct OptionStyle {
 
 // An option button; the option buttons of one frame form a group.
 // setValue(true) on a member not selected selects it, clears the others and
-// runs its Click before returning; on the selected member it does nothing.
-// setValue(false) clears it and runs nothing. A user's click runs Click, also
-// on the member already selected.
+// runs its Click before returning; on the selected member, or a hidden one, it
+// does nothing. setValue(false) clears it and runs nothing. A user's click runs
+// Click, also on the member already selected; so does any other way of
+// selecting it (keys, assistive technology), once.
 class OptionButton : public Control {
  public:
   OptionButton(Container& in, const std::string& name, Place place, const std::string& caption,
@@ -224,6 +228,12 @@ class FormSlot {
 
 // A short message box over `owner`; the owner stays usable once it is read.
 void ShowError(Form& owner, const std::string& title, const std::string& message);
+
+// A failure that escapes a handler is caught and told, and the window stays
+// usable. By default a message box tells it over the window; tests install
+// their own. Returns the previous one.
+using ErrorReporter = std::function<void(const std::string& message)>;
+ErrorReporter SetErrorReporter(ErrorReporter reporter);
 
 // Closes every window at once and ends the event loop.
 void EndProgram();
