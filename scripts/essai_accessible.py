@@ -121,8 +121,8 @@ def carre_magique():
             break
     if valider:
         act(valider[0], "press")
-    moi = wait_for(lambda: find(game, "push button", "Moi"))
-    check(moi is not None and len(moi) == 2, "the computer's painted cells are named « Moi »")
+    moi = wait_for(lambda: len(find(game, "push button", "Moi")) == 2)
+    check(bool(moi), "the computer's two painted cells are named « Moi »")
     played = wait_for(lambda: [t for t in texts(game) if t.startswith("J'ai joué")])
     check(bool(played), "the computer's move is told in the message label")
 

@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <exception>
+#include <utility>
 
 #include "Nombres.h"
 
@@ -89,9 +90,13 @@ QColor Readable(const QColor& back, std::optional<QColor> wanted = std::nullopt)
                                                                 : QColor(Qt::white);
 }
 
-// Handlers nest (an option selected from code runs its Click at once); only the
-// outermost one catches what escapes, so a failure unwinds the whole chain once.
+// Handlers nest (an option selected from code runs its Click at once). An
+// exception must never unwind through the toolkit's own frames, so each handler
+// catches what escapes it and keeps it pending; the code that selected the
+// option throws it on once the toolkit has returned, and the outermost handler
+// tells it, once.
 int handlerDepth = 0;
+std::exception_ptr pending;
 ErrorReporter errorReporter;
 
 struct Nesting {
@@ -109,7 +114,14 @@ void ShowBox(QWidget* owner, const QString& title, const QString& message) {
   box->open();  // never waits: the window stays usable once the box is read
 }
 
-void Report(QWidget* widget, const std::string& what) {
+void Report(QWidget* widget, std::exception_ptr failure) {
+  std::string what = "erreur inconnue";
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
   const std::string message = "Cette action n'a pas pu aboutir : " + what +
                               "\n\nLa partie reste dans l'état où elle était.";
   if (errorReporter) {
@@ -122,19 +134,21 @@ void Report(QWidget* widget, const std::string& what) {
 // A hidden control runs nothing, whatever sent the event.
 void RunHandler(QWidget* widget, const std::function<void()>& handler) {
   if (!handler || !widget->isVisibleTo(widget->window())) return;
-  if (handlerDepth > 0) {
+  const bool outermost = handlerDepth == 0;
+  {
     Nesting nesting;
-    handler();
-    return;
+    try {
+      handler();
+    } catch (...) {
+      if (!pending) pending = std::current_exception();
+    }
   }
-  try {
-    Nesting nesting;
-    handler();
-  } catch (const std::exception& failure) {
-    Report(widget, failure.what());
-  } catch (...) {
-    Report(widget, "erreur inconnue");
-  }
+  if (outermost && pending) Report(widget, std::exchange(pending, nullptr));
+}
+
+// Back from the toolkit inside a handler: a nested handler's failure goes on.
+void ThrowPending() {
+  if (pending) std::rethrow_exception(std::exchange(pending, nullptr));
 }
 
 // A focus mark that reads on any face: black or white, whichever contrasts more
@@ -574,6 +588,7 @@ void OptionButton::setValue(bool value) {
   if (value) {
     if (!visible()) return;   // a hidden option holds no selection
     radio->setChecked(true);  // clears the rest of the group, then runs Click
+    ThrowPending();
   } else {
     // An exclusive group refuses to clear its selected member; it stays exclusive
     // otherwise, so that screen readers announce a radio button.
@@ -735,6 +750,7 @@ void FormSlot::show() {
   {
     Nesting loading;    // what its handlers throw reaches the caller
     form->Form_Load();  // may throw: the half-built window dies here, unseen
+    ThrowPending();
   }
   Form* raw = form.get();
   // Destroyed once the close has been handled, never inside its own handler.

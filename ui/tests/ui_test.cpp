@@ -421,6 +421,7 @@ TEST(Failures, AnExceptionFromAHandlerIsToldAndTheWindowStaysUsable) {
   ASSERT_NE(box, nullptr);
   EXPECT_NE(box->text().toStdString().find("Dépassement de capacité"), std::string::npos);
   box->accept();
+  testui::Settle();
   f.Option2[0].setValue(true);
   EXPECT_EQ(f.journal, (Journal{"Option2 0"}));
   EXPECT_EQ(clicks, 2);
