@@ -1,6 +1,8 @@
 // ValeurTexte on any bytes: a finite number or an overflow, never anything
-// else; blanks anywhere and whatever follows the number change nothing.
+// else; blanks anywhere, whatever follows the number and leading zeros change
+// nothing.
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -28,6 +30,17 @@ bool EstChiffre(char c) {
   return c >= '0' && c <= '9';
 }
 
+// The hexadecimal digits at the start of `t`, blanks skipped.
+std::size_t ChiffresHexa(const std::string& t) {
+  std::size_t n = 0;
+  for (char c : t) {
+    if (c == ' ' || c == '\t' || c == '\n') continue;
+    if (!std::isxdigit(static_cast<unsigned char>(c))) break;
+    ++n;
+  }
+  return n;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -41,6 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A letter or a comma ends the number.
   Verifier(Lire(t + "x") == v, "ce qui suit le nombre ne compte pas", t);
   Verifier(Lire(t + ",5") == v, "la virgule termine le nombre", t);
+
+  // A leading zero changes no octal number, nor a hexadecimal one unless it
+  // makes four digits five, which reads 32 bits instead of 16.
+  if (t.size() >= 2 && t[0] == '&' && std::string("HhOo").find(t[1]) != std::string::npos &&
+      (t[1] == 'O' || t[1] == 'o' || ChiffresHexa(t.substr(2)) != 4))
+    Verifier(Lire(t.substr(0, 2) + "0" + t.substr(2)) == v, "un zéro en tête ne compte pas", t);
 
   if (!t.empty() && EstChiffre(t[0])) {
     const std::optional<double> oppose = Lire("-" + t);

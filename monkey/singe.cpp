@@ -156,10 +156,7 @@ class Singe {
     QAccessibleInterface* acces = QAccessible::queryAccessibleInterface(bouton);
     QAccessibleActionInterface* actions = acces ? acces->actionInterface() : nullptr;
     if (!actions) return;
-    QStringList noms = actions->actionNames();
-    // Left out until the window layer runs Click for it: Toggle checks an
-    // option button without its Click, so window and game disagree at once.
-    noms.removeAll(QAccessibleActionInterface::toggleAction());
+    const QStringList noms = actions->actionNames();
     if (noms.isEmpty()) return;
     const QString action = noms[Tirer(static_cast<int>(noms.size()))];
     evenement_ += " : action « " + action.toStdString() + " »";
@@ -305,7 +302,8 @@ class Singe {
     if (!f) return;
     const JeuTrappe& jeu = *p_.jeuTrappe;
     Exiger(jeu.NombreCoups <= 18, "au plus 18 coups comptés");
-    for (int d = 1; d <= 9; ++d)
+    // The digit that reaches a secret ends the game before it counts as played.
+    for (int d = 1; d <= 9 && jeu.Etape == EtapeJeu; ++d)
       Exiger(Visible(f, ui::Indexed("Option1", d - 1)) == (jeu.Joueur.ChiffreJoue[d] == 0),
              "le chiffre " + std::to_string(d) + " offert tant qu'il n'est pas joué");
     Exiger(Texte(f, "Label1") == TexteCourt(jeu.NombreCalcul), "le nombre pour calcul");
@@ -402,6 +400,8 @@ int main(int argc, char** argv) {
       if (trace)
         std::fprintf(stderr, "%llu %s\n", static_cast<unsigned long long>(n),
                      singe.Decrire().c_str());
+      if (n % 50000 == 0)
+        std::printf("%llu événements\n", static_cast<unsigned long long>(n)), std::fflush(stdout);
     } catch (const std::exception& echec) {
       std::fprintf(stderr,
                    "Échec à l'événement %llu de la graine %llu (%s) : %s\n"
