@@ -1,3 +1,6 @@
+// The rules of "Chausse Trappe": a new game, the moves of both sides and the
+// judging of the proposals.
+
 #include "JeuTrappe.h"
 
 #include <cmath>
@@ -18,10 +21,6 @@ std::int64_t DivisionParDefaut(std::int64_t n, std::int64_t d) {
   std::int64_t q = n / d;
   if (n % d != 0 && (n < 0) != (d < 0)) --q;
   return q;
-}
-
-int TirerSecret() {
-  return static_cast<int>(PartieEntiere(static_cast<double>(TirageUniforme()) * 80)) + 20;
 }
 
 // |a - b| without overflow: the true difference of two 64-bit values always
@@ -54,8 +53,8 @@ void JeuTrappe::NouvellePartie() {
   Joueur.ChiffreJoue.fill(0);
   Programme.ChiffreJoue.fill(0);
   NombreCalcul = 1;
-  Joueur.NombreSecret = TirerSecret();
-  Programme.NombreSecret = TirerSecret();
+  Joueur.NombreSecret = EntierAuHasard(80, 20);
+  Programme.NombreSecret = EntierAuHasard(80, 20);
   Etape = EtapeJeu;
   Message = "Qui joue en 1er ?";
 }
@@ -80,8 +79,8 @@ ResultatCoup JeuTrappe::CoupDuJoueur(int chiffre, int operation) {
     Joueur.Score += 5;
     Message = "Vous marquez 5 points";
     FinDePartie();
-    resultat.finDePartie = true;
-    resultat.issue = IssueCoup::Atteint;
+    resultat.partieFinie = true;
+    resultat.issue = Issue::Joue;
     return resultat;
   }
   Joueur.ChiffreJoue[static_cast<std::size_t>(chiffre)] = 1;
@@ -90,7 +89,7 @@ ResultatCoup JeuTrappe::CoupDuJoueur(int chiffre, int operation) {
     TousLesChiffresJoues();
     resultat.tousLesChiffresJoues = true;
   }
-  resultat.issue = IssueCoup::Passe;
+  resultat.issue = Issue::Joue;
   return resultat;
 }
 
@@ -141,7 +140,7 @@ Changements JeuTrappe::CoupDuProgramme() {
         Message += std::string("  Je marque 5 points, ") +
                    "mon nombre secret était = " + TexteCourt(Programme.NombreSecret);
         FinDePartie();
-        changements.finDePartie = true;
+        changements.partieFinie = true;
       }
       ++NombreCoups;
     } else {
@@ -149,7 +148,7 @@ Changements JeuTrappe::CoupDuProgramme() {
       Message = "Je n'ai plus de chiffre disponible";
     }
   }
-  if (NombreCoups >= kCoupsParPartie && !changements.finDePartie) {
+  if (NombreCoups >= kCoupsParPartie && !changements.partieFinie) {
     TousLesChiffresJoues();
     changements.tousLesChiffresJoues = true;
   }
@@ -194,5 +193,5 @@ Changements JeuTrappe::JugerPropositions(const std::string& texte) {
     Message += "Je marque 1 point";
   }
   FinDePartie();
-  return {.finDePartie = true};
+  return {.partieFinie = true};
 }

@@ -39,6 +39,11 @@ double NombreAuHasard(double a, double b) {
   return resultat;
 }
 
+int EntierAuHasard(int n, int k) {
+  // n * r and the sum with k are exact in a double, so this is floor(n * r) + k.
+  return static_cast<int>(std::floor(NombreAuHasard(k, k + n - 1)));
+}
+
 void AmorcerHasard(std::uint64_t graine) {
   std::seed_seq suite{static_cast<std::uint32_t>(graine), static_cast<std::uint32_t>(graine >> 32)};
   LeHasard().generateur.seed(suite);

@@ -12,6 +12,10 @@ float TirageUniforme();
 // a + (b - a + 1) * r, not rounded: a <= result < b + 1 for a <= b.
 double NombreAuHasard(double a, double b);
 
+// floor(r * n) + k: a whole number from k to k + n - 1, each equally likely.
+// The games' every integer draw, n up to a few thousand.
+int EntierAuHasard(int n, int k);
+
 void AmorcerHasard(std::uint64_t graine);
 void AmorcerHasardDepuisHorloge();
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Calculs.h"
-#include "DossierEssai.h"
+#include "Essai.h"
 #include "kovar.h"
 #include "testui.h"
 
@@ -24,14 +24,13 @@ const QColor kVous(255, 128, 128), kMoi(128, 255, 255);
 
 // The draw that makes the computer's start number `n`.
 float Depart(int n) {
-  return (static_cast<float>(n - 100) + 0.5f) / 900;
+  return TirageDonnant(n, 900, 100);
 }
 
 // The program's way of holding the window: one engine for the whole run.
-class CarreMagiqueFenetre : public ::testing::Test {
+class Kovar1 : public ::testing::Test {
  protected:
-  CarreMagiqueFenetre()
-      : slot([this] { return std::make_unique<kovar1>(jeu, dossier.repertoire()); }) {
+  Kovar1() : slot([this] { return std::make_unique<kovar1>(jeu, dossier.repertoire()); }) {
     dossier.Ecrire(kCarre);
   }
 
@@ -61,7 +60,7 @@ class CarreMagiqueFenetre : public ::testing::Test {
   ui::FormSlot slot;
 };
 
-TEST_F(CarreMagiqueFenetre, OpensWithTheBoardFromTheFileAndNothingChosen) {
+TEST_F(Kovar1, OpensWithTheBoardFromTheFileAndNothingChosen) {
   QWidget* w = Ouvrir();
   EXPECT_EQ(w->windowTitle(), "Carré Magique");
   EXPECT_EQ(w->size(), QSize(430, 267));
@@ -99,7 +98,7 @@ TEST_F(CarreMagiqueFenetre, OpensWithTheBoardFromTheFileAndNothingChosen) {
   EXPECT_EQ(ordre, attendu);
 }
 
-TEST_F(CarreMagiqueFenetre, ThePlayerBeginsAndTheComputerPlaysOnTheStartNumberAtOnce) {
+TEST_F(Kovar1, ThePlayerBeginsAndTheComputerPlaysOnTheStartNumberAtOnce) {
   QWidget* w = Ouvrir();
   Click(w, "Option1(0)");
   EXPECT_EQ(Caption(w, "Label2"), "Donner le chiffre de départ");
@@ -124,7 +123,7 @@ TEST_F(CarreMagiqueFenetre, ThePlayerBeginsAndTheComputerPlaysOnTheStartNumberAt
   EXPECT_FALSE(Checked(w, "Option1(1)"));
 }
 
-TEST_F(CarreMagiqueFenetre, AStartNumberAcceptedWhileMoiIsSelectedStillHasTheComputerPlay) {
+TEST_F(Kovar1, AStartNumberAcceptedWhileMoiIsSelectedStillHasTheComputerPlay) {
   QWidget* w = Ouvrir();
   Click(w, "Option1(0)");
   ImposerTirages({Depart(951)});  // line 5's digits: refused, "Moi" stays selected
@@ -144,7 +143,7 @@ TEST_F(CarreMagiqueFenetre, AStartNumberAcceptedWhileMoiIsSelectedStillHasTheCom
   EXPECT_EQ(jeu.Scores(2), 1);
 }
 
-TEST_F(CarreMagiqueFenetre, TheComputerBeginsAndEachSidePaintsTheLinesItTakes) {
+TEST_F(Kovar1, TheComputerBeginsAndEachSidePaintsTheLinesItTakes) {
   QWidget* w = Ouvrir();
   ImposerTirages({Depart(951)});  // line 5's digits: refused, nothing shows it
   Click(w, "Option1(1)");
@@ -184,7 +183,7 @@ TEST_F(CarreMagiqueFenetre, TheComputerBeginsAndEachSidePaintsTheLinesItTakes) {
   EXPECT_EQ(jeu.Scores(2), 1);
 }
 
-TEST_F(CarreMagiqueFenetre, TheLastLineShowsTheResultAndLaterMovesShowItAgain) {
+TEST_F(Kovar1, TheLastLineShowsTheResultAndLaterMovesShowItAgain) {
   QWidget* w = Ouvrir();
   MoiCommenceA(w, 150);
   for (int k = 1; k <= 8; ++k)
@@ -208,7 +207,7 @@ TEST_F(CarreMagiqueFenetre, TheLastLineShowsTheResultAndLaterMovesShowItAgain) {
   EXPECT_EQ(jeu.LignesPrises, 8);
 }
 
-TEST_F(CarreMagiqueFenetre, FinDuJeuThenReopeningGivesAFreshGameWithTheOperationStillInForce) {
+TEST_F(Kovar1, FinDuJeuThenReopeningGivesAFreshGameWithTheOperationStillInForce) {
   QWidget* w = Ouvrir();
   MoiCommenceA(w, 150);
   Click(w, "Option2(0)");
@@ -234,7 +233,7 @@ TEST_F(CarreMagiqueFenetre, FinDuJeuThenReopeningGivesAFreshGameWithTheOperation
   EXPECT_EQ(Couleur(w, 19), kMoi);
 }
 
-TEST_F(CarreMagiqueFenetre, AMissingParameterFileIsToldByTheMenuAndTheNextClickTriesAgain) {
+TEST_F(Kovar1, AMissingParameterFileIsToldByTheMenuAndTheNextClickTriesAgain) {
   std::filesystem::remove(dossier.fichier());
   ui::FormSlot menu([this] {
     return std::make_unique<kovar>(
