@@ -14,6 +14,8 @@
 
 namespace {
 
+// ---- Helpers ----
+
 const char* const kDepartInvalide = "Chiffre de Départ invalide";
 
 bool EstChiffre(char c) {
@@ -96,6 +98,8 @@ bool Autorise(double n, int j, int d) {
 
 }  // namespace
 
+// ---- A new game ----
+
 void CarreMagique::NouvellePartie(const std::string& repertoire) {
   const std::string chemin = repertoire + "KOVAR.PRM";
   const std::string contenu = LireFichierParametres(chemin);
@@ -119,6 +123,8 @@ void CarreMagique::NouvellePartie(const std::string& repertoire) {
   LignesPrises = 0;
   Etat = -1;
 }
+
+// ---- The player's moves and the lines ----
 
 void CarreMagique::ChoisirOperation(int indice) {
   Operation = Signe(indice + 1);
@@ -208,6 +214,8 @@ FinDeCoup CarreMagique::TerminerCoup() {
   }
   return fin;
 }
+
+// ---- The computer ----
 
 Depart CarreMagique::TirerDepart() {
   Nombre = EntierAuHasard(900, 100);

@@ -1,3 +1,6 @@
+// The "Carré Magique" window: the board, the turn and the moves, shown from
+// the engine's results.
+
 #include "kovar1.h"
 
 #include <array>

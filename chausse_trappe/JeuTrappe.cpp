@@ -14,6 +14,8 @@
 
 namespace {
 
+// ---- Helpers ----
+
 constexpr int kCoupsParPartie = 18;
 
 // Rounds toward minus infinity, exact over the whole 64-bit range.
@@ -31,6 +33,8 @@ std::uint64_t Ecart(std::int64_t a, std::int64_t b) {
 }
 
 }  // namespace
+
+// ---- A game and the player's move ----
 
 std::int64_t JeuTrappe::Appliquer(std::int64_t nombre, int chiffre, int operation) {
   if (chiffre < 1 || chiffre > 9) throw std::invalid_argument("chiffre hors de 1 à 9");
@@ -103,6 +107,8 @@ void JeuTrappe::FinDePartie() {
   Etape = EtapeFinie;
 }
 
+// ---- The computer ----
+
 std::optional<CoupChoisi> JeuTrappe::ChercherCoup() const {
   // Above every distance that can occur, so the first candidate always passes.
   std::uint64_t meilleurEcart = std::numeric_limits<std::uint64_t>::max();
@@ -155,6 +161,8 @@ Changements JeuTrappe::CoupDuProgramme() {
   Message += ", à vous";
   return changements;
 }
+
+// ---- The proposals ----
 
 Changements JeuTrappe::JugerPropositions(const std::string& texte) {
   if (Etape != EtapePropositions) return {};

@@ -1,3 +1,6 @@
+// The "Chausse Trappe" window: the digits and operations offered, the turn,
+// the proposals and the scores, shown from the engine.
+
 #include "kovar2.h"
 
 #include <string>

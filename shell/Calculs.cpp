@@ -1,3 +1,5 @@
+// The random sequence, the draws made from it and the queue of imposed draws.
+
 #include "Calculs.h"
 
 #include <chrono>

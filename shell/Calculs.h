@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 // The run's one random sequence. `AmorcerHasardDepuisHorloge` runs once at
 // start; tests seed it with `AmorcerHasard` or queue exact draws.
+
+#include <cstdint>
+#include <vector>
 
 // A single real r, 0 <= r < 1, with 24 bits of resolution.
 float TirageUniforme();

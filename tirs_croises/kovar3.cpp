@@ -1,3 +1,6 @@
+// The "Tirs Croisés" window: the grid, the offered row and column, the turn
+// and the totals, shown from the engine.
+
 #include "kovar3.h"
 
 #include <vector>

@@ -1,3 +1,6 @@
+// The "Carré Magique" window driven by clicks: the opening, the turn flow
+// and whole games.
+
 #include "kovar1.h"
 
 #include <QApplication>

@@ -1,3 +1,6 @@
+// The "Chausse Trappe" window driven by clicks: moves, proposals and scores
+// that carry over the run.
+
 #include <QApplication>
 #include <QFont>
 #include <QGroupBox>

@@ -1,3 +1,6 @@
+// The main menu: its controls, rules texts, focus, and the game windows it
+// opens and brings back.
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,3 +1,6 @@
+// The "Tirs Croisés" window driven by clicks: the opening move, refused and
+// accepted clicks, and whole games to each verdict.
+
 #include "kovar3.h"
 
 #include <QApplication>
