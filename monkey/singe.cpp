@@ -3,7 +3,8 @@
 // actions, keys, access keys, typed texts, windows closed and reopened), with
 // the games' rules and what each window shows checked after every event.
 //   TOLVANE_MONKEY_SEED=<seed> TOLVANE_MONKEY_EVENTS=<count> tolvane_monkey
-// A failure prints the seed and the event number; the same seed replays it.
+// A failure prints the seed and the event number; the same seed replays it,
+// and TOLVANE_MONKEY_TRACE=1 lists the events on the way.
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -287,8 +288,10 @@ class Singe {
     for (int i = 0; i < 4; ++i)
       if (Coche(f, ui::Indexed("Option2", i)))
         Exiger(jeu.Operation == Signe(i + 1), "l'opération cochée est celle du jeu");
-    // Once under way, a new number shows as soon as it is made.
-    if (carre_.fenetre == f && jeu.Etat == 0 && jeu.Nombre != carre_.nombre) {
+    // Once under way, a new number shows as soon as it is made; a start number
+    // refused again during the game stays as typed, for the player to correct.
+    if (carre_.fenetre == f && jeu.Etat == 0 && jeu.Nombre != carre_.nombre &&
+        message != "Chiffre de Départ invalide") {
       const std::string affiche = Texte(f, "Text1");
       Exiger(affiche == TexteCourt(jeu.Nombre) ||
                  (jeu.LignesPrises == 8 && affiche == TexteCourt(-jeu.Nombre)),
@@ -390,10 +393,15 @@ int main(int argc, char** argv) {
   AmorcerHasard(graine);
   Singe singe(programme, graine);
 
+  // TOLVANE_MONKEY_TRACE=1 lists every event, to follow a replay.
+  const bool trace = Nombre("TOLVANE_MONKEY_TRACE", 0) != 0;
   const auto debut = std::chrono::steady_clock::now();
   for (std::uint64_t n = 1; n <= evenements; ++n) {
     try {
       singe.Evenement();
+      if (trace)
+        std::fprintf(stderr, "%llu %s\n", static_cast<unsigned long long>(n),
+                     singe.Decrire().c_str());
     } catch (const std::exception& echec) {
       std::fprintf(stderr,
                    "Échec à l'événement %llu de la graine %llu (%s) : %s\n"

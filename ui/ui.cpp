@@ -196,7 +196,7 @@ class WrappingButton : public QPushButton {
   // gives them to buttons only inside dialogs.
   void keyPressEvent(QKeyEvent* event) override {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
       event->accept();
       click();
       return;
@@ -277,6 +277,7 @@ class OptionWidget : public QRadioButton {
   struct Drawing {
     QString caption;
     QFont font;
+    QRect band;  // the rows nearer to this button than to one drawn over it
     QRect indicator;
     QPoint baseline;  // where the caption's text starts
     QRect ink;
@@ -301,6 +302,7 @@ class OptionWidget : public QRadioButton {
       if (overlap.bottom() >= height() - 1)
         bottom = std::min(bottom, overlap.top() + overlap.height() / 2 - 1);
     }
+    d.band = QRect(0, top, width(), bottom - top + 1);
     QRect ink = InkRect(d.font, d.caption);
     if (ink.height() > bottom - top && bottom > top) {
       d.font.setPointSizeF(d.font.pointSizeF() * (bottom - top) / ink.height());
@@ -317,7 +319,7 @@ class OptionWidget : public QRadioButton {
   // Where the indicator and the caption are drawn, with room for the focus mark.
   QRect drawnRect() const {
     const Drawing d = drawing();
-    return d.indicator.united(d.ink).adjusted(-3, -3, 3, 3).intersected(rect());
+    return d.indicator.united(d.ink).adjusted(-3, -3, 3, 3).intersected(d.band);
   }
 
   // Option buttons drawn over one another answer only where they are drawn and
@@ -366,7 +368,10 @@ class OptionWidget : public QRadioButton {
     painter.drawText(d.baseline, d.caption);
     painter.end();
     const QWidget* face = autoFillBackground() ? this : parentWidget();
-    DrawFocus(this, drawnRect(), face->palette().color(face->backgroundRole()));
+    // Around the drawing as a whole: where an option lies over this one, the
+    // mark is cut off there rather than drawn across the caption.
+    const QRect around = d.indicator.united(d.ink).adjusted(-3, -3, 3, 3).intersected(rect());
+    DrawFocus(this, around, face->palette().color(face->backgroundRole()));
   }
 
  private:
@@ -382,7 +387,7 @@ class Style : public QProxyStyle {
   using QProxyStyle::QProxyStyle;
   int pixelMetric(PixelMetric metric, const QStyleOption* option,
                   const QWidget* widget) const override {
-    if (metric == PM_RadioButtonLabelSpacing) return 2;
+    if (metric == PM_RadioButtonLabelSpacing) return 1;
     return QProxyStyle::pixelMetric(metric, option, widget);
   }
 };

@@ -3,12 +3,17 @@
 
 #include "kovar1.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "Calculs.h"
@@ -259,6 +264,100 @@ TEST_F(Kovar1, AMissingParameterFileIsToldByTheMenuAndTheNextClickTriesAgain) {
   ASSERT_NE(slot.form(), nullptr);
   EXPECT_TRUE(slot.form()->isOpen());
   EXPECT_EQ(Caption(slot.form()->window(), "Command1(6)"), "8");
+}
+
+// With the keyboard alone: Space on "Valider" of the start number hides it, and
+// the focus lands on the first operation, so the next Space cannot close the
+// window.
+TEST_F(CarreMagiqueFenetre, TheStartNumberByKeyboardLeavesTheFocusOnTheOperations) {
+  QWidget* w = Ouvrir();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  Click(w, "Option1(0)");
+  Taper(w, "100");
+  ImposerTirages({4.5f / 9, 0.5f / 4});
+  QWidget* valider = Find(w, "Command3");
+  valider->setFocus();
+  QTest::keyClick(valider, Qt::Key_Space);
+  ASSERT_EQ(Caption(w, "Label2"), "J'ai joué + 5");
+  EXPECT_EQ(QApplication::focusWidget(), Find(w, "Option2(0)"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_TRUE(slot.form()->isOpen());
+  EXPECT_TRUE(Checked(w, "Option2(0)"));
+}
+
+// Assistive technology's Toggle on "Vous" is the player's choice: the start
+// box appears as after a click.
+TEST_F(CarreMagiqueFenetre, ToggleThroughAssistiveTechnologyChoosesWhoBegins) {
+  QWidget* w = Ouvrir();
+  QAccessible::queryAccessibleInterface(Find(w, "Option1(0)"))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(Caption(w, "Label2"), "Donner le chiffre de départ");
+  EXPECT_TRUE(Find(w, "Command3")->isVisibleTo(w));
+}
+
+// A painted cell shows its side's colour flat across its face and tells screen
+// readers whose line it is.
+TEST_F(CarreMagiqueFenetre, PaintedCellsShowTheirColourFlatAndSayWhoseLineItIs) {
+  QWidget* w = Ouvrir();
+  MoiCommenceA(w, 150);
+  Click(w, "Option2(0)");
+  Click(w, "Option3(8)");
+  Click(w, "Command2");  // line 5 for the player (cells 2, 22), line 1 for the computer (5, 9)
+  for (const auto& [cellule, couleur, camp] :
+       {std::tuple{2, kVous, "Vous"}, {22, kVous, "Vous"}, {5, kMoi, "Moi"}, {9, kMoi, "Moi"}}) {
+    QWidget* bouton = Find(w, ui::Indexed("Command1", cellule));
+    const QImage image = bouton->grab().toImage();
+    for (QPoint p : {QPoint(image.width() / 2, image.height() / 4),
+                     QPoint(image.width() / 4, image.height() / 2)})
+      EXPECT_EQ(QColor(image.pixel(p)), couleur) << cellule;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(bouton)->text(QAccessible::Name), camp)
+        << cellule;
+  }
+}
+
+// Where each sign is drawn, a click selects that sign, the lowest ink of "+"
+// included (it lies inside the "-" button); and each digit's caption is closer
+// to its own circle than to the next one.
+TEST_F(CarreMagiqueFenetre, AClickLandsOnTheSignItPointsAtAndDigitsSitWithTheirCircles) {
+  QWidget* w = Ouvrir();
+  QWidget* cadre = Find(w, "Frame4");
+  auto encre = [](QWidget* option) {  // the caption's black ink, in the option's frame
+    const QImage image = option->grab().toImage();
+    QRect r;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, y)) < 60) r |= QRect(x, y, 1, 1);
+    return r.translated(option->pos());
+  };
+  QRect precedente;
+  for (int i = 0; i < 4; ++i) {
+    QWidget* option = Find(w, ui::Indexed("Option2", i));
+    const QRect signe = encre(option);
+    ASSERT_FALSE(signe.isEmpty()) << i;
+    EXPECT_FALSE(signe.intersects(precedente)) << i;  // drawn apart, readable
+    precedente = signe;
+    for (QPoint p : {signe.center(), QPoint(signe.center().x(), signe.bottom()),
+                     QPoint(signe.center().x(), signe.top())}) {
+      QWidget* touche = cadre->childAt(p);
+      ASSERT_EQ(touche, option) << i << " at " << p.y();
+      QTest::mouseClick(touche, Qt::LeftButton, {}, touche->mapFrom(cadre, p));
+      EXPECT_TRUE(Checked(w, ui::Indexed("Option2", i))) << i << " at " << p.y();
+    }
+  }
+
+  for (int i : {0, 1, 2, 3, 5, 6, 7}) {
+    auto* option = Find<QRadioButton>(w, ui::Indexed("Option3", i));
+    auto* suivante = Find<QRadioButton>(w, ui::Indexed("Option3", i + 1));
+    QStyleOptionButton style;
+    style.initFrom(option);
+    const QRect rond =
+        option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option);
+    const QRect chiffre = encre(option);
+    const int avant = chiffre.left() - (option->x() + rond.right());
+    const int apres = suivante->x() + rond.left() - chiffre.right();
+    EXPECT_LE(avant * 2, apres) << i;  // clearly closer to its own circle
+  }
 }
 
 }  // namespace

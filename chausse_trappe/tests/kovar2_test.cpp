@@ -272,4 +272,33 @@ TEST_F(Kovar2, ScoresCarryOverClosingAndReopeningTheWindow) {
   EXPECT_EQ(Caption(fenetre, "Label5(1)"), "5");
 }
 
+// A move played with the keyboard alone hides its digit; Tab and Shift+Tab
+// still reach the digits left, whichever one had the focus.
+TEST_F(FenetreTrappe, TabAndShiftTabReachTheDigitsLeftAfterAMove) {
+  Ouvrir(47, 99);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
+  auto touche = [&](const std::string& nom, Qt::Key key) {
+    QWidget* control = Find(fenetre, nom);
+    control->setFocus();
+    QTest::keyClick(control, key);
+  };
+  touche("Option1(8)", Qt::Key_Space);
+  touche("Option2(0)", Qt::Key_Space);
+  touche("Command1", Qt::Key_Return);
+  ASSERT_EQ(jeu.Historique[0], 10);
+  ASSERT_FALSE(Visible("Option1(8)"));
+  auto chiffre = [&] {
+    const QString nom = QApplication::focusWidget()->objectName();
+    return nom.startsWith("Option1(") && QApplication::focusWidget()->isVisible();
+  };
+  Find(fenetre, "Command1")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_TRUE(chiffre()) << QApplication::focusWidget()->objectName().toStdString();
+  Find(fenetre, "Option2(0)")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(chiffre()) << QApplication::focusWidget()->objectName().toStdString();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_TRUE(Checked(fenetre, QApplication::focusWidget()->objectName().toStdString()));
+}
+
 }  // namespace

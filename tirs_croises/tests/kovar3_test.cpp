@@ -3,6 +3,8 @@
 
 #include "kovar3.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
@@ -325,6 +327,22 @@ TEST(Kovar3Menu, EachOpeningStartsANewGame) {
   EXPECT_EQ(Caption(w, "Command1(24)"), "2");
   EXPECT_TRUE(Find(w, "Command1(14)")->isVisibleTo(w));
   EXPECT_EQ(Caption(w, "Command1(14)"), "1");
+}
+
+// A taken cell is hidden: pressed through assistive technology or by code, it
+// plays nothing, and nothing is offered to do on it.
+TEST_F(Kovar3, ATakenCellCannotBePlayedWhateverPressesIt) {
+  ImposerGrille(kExemple);
+  Ouvrir();
+  ASSERT_EQ(Cachees(), std::set<int>{12});
+  const Ecran avant = Voir();
+  auto* cellule = Find<QPushButton>(w, Cellule(12));
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(cellule);
+  EXPECT_TRUE(accessible->actionInterface()->actionNames().isEmpty());
+  accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  cellule->click();
+  QTest::qWait(150);
+  EXPECT_EQ(Voir(), avant);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -138,14 +141,14 @@ TEST(Controls, ButtonCaptionWrapsAndKeepsItsAccessKey) {
 
 TEST(Controls, AnOptionButtonTooNarrowForItsCaptionWidensRatherThanClipIt) {
   Essai f;
-  ui::OptionButton etroit(f.Frame2, "Etroit", {105, 600, 330, 225}, "1");
+  ui::OptionButton etroit(f.Frame2, "Etroit", {105, 600, 330, 225}, "123");
   ui::OptionButton large(f.Frame2, "Large", {600, 600, 750, 225}, "2");
   auto* radio = static_cast<QRadioButton*>(etroit.widget());
   QStyleOptionButton option;
   option.initFrom(radio);
   option.text = radio->text();
   const QRect room = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
-  EXPECT_GE(room.width(), radio->fontMetrics().horizontalAdvance("1"));
+  EXPECT_GE(room.width(), radio->fontMetrics().horizontalAdvance("123"));
   EXPECT_GT(radio->width(), 22);
   EXPECT_EQ(etroit.widget()->geometry().topLeft(), QPoint(7, 40));
   EXPECT_EQ(etroit.widget()->height(), 15);
@@ -236,6 +239,191 @@ TEST(FormSlot, AWindowThatCannotLoadLeavesNothingBehind) {
   EXPECT_THROW(slot.show(), std::runtime_error);
   EXPECT_EQ(slot.form(), nullptr);
   EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
+}
+
+TEST(Keyboard, EnterAndKeypadEnterPressTheFocusedButtonOutsideADialog) {
+  Essai f;
+  int clicks = 0;
+  f.Command1.onClick([&] { ++clicks; });
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+  f.setFocus(f.Command1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(clicks, 2);
+}
+
+double Luminance(QColor c) {
+  auto canal = [](double v) {
+    v /= 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * canal(c.red()) + 0.7152 * canal(c.green()) + 0.0722 * canal(c.blue());
+}
+
+double Contrast(QColor a, QColor b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The highlight colour, the games' painted colours and the plain face: a
+// graphical button shows each flat, and its focus mark stands out on it before
+// any key is pressed.
+TEST(Look, GraphicalFacesAreFlatAndTheFocusMarkStandsOutOnThem) {
+  Essai f;
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+  f.Command1.setCaption("");
+  for (ui::Colour couleur :
+       {ui::ActiveTitleBar, ui::Rgb(255, 128, 128), ui::Rgb(128, 255, 255), ui::Desktop}) {
+    f.Command1.setBackColor(couleur);
+    const QColor face = f.Command1.widget()->palette().color(QPalette::Button);
+    f.window()->setFocus();
+    QImage image = f.Command1.widget()->grab().toImage();
+    const int w = image.width(), h = image.height();
+    for (QPoint p :
+         {QPoint(w / 2, h / 2), QPoint(w / 2, 5), QPoint(w / 2, h - 6), QPoint(5, h / 2)})
+      EXPECT_EQ(QColor(image.pixel(p)), face) << couleur << " at " << p.x() << "," << p.y();
+    f.setFocus(f.Command1);
+    image = f.Command1.widget()->grab().toImage();
+    EXPECT_GE(Contrast(QColor(image.pixel(w / 2, 2)), face), 3.0) << couleur;
+    EXPECT_GE(Contrast(QColor(image.pixel(w / 2, h - 3)), face), 3.0) << couleur;
+  }
+}
+
+// A hidden button runs nothing, whoever sends the click, and assistive
+// technology is offered nothing to do on it; shown again, it works.
+TEST(Hidden, AHiddenControlRunsNoHandlerWhateverSendsIt) {
+  Essai f;
+  int clicks = 0;
+  f.Command1.onClick([&] { ++clicks; });
+  f.show();
+  auto* button = Find<QPushButton>(f.window(), "Command1");
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+  ASSERT_NE(accessible->actionInterface(), nullptr);
+  EXPECT_FALSE(accessible->actionInterface()->actionNames().isEmpty());
+  f.Command1.setVisible(false);
+  button->click();
+  QMetaObject::invokeMethod(button, "clicked", Q_ARG(bool, false));
+  accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QTest::qWait(150);  // past an animated click
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(accessible->actionInterface()->actionNames().isEmpty());
+  EXPECT_TRUE(accessible->state().invisible);
+
+  // A hidden option can be neither selected nor left selected.
+  f.Option2[0].setValue(true);
+  f.Option2[0].setVisible(false);
+  EXPECT_FALSE(f.Option2[0].value());
+  f.Option2[0].setValue(true);
+  Find<QRadioButton>(f.window(), "Option2(0)")->toggle();
+  EXPECT_FALSE(f.Option2[0].value());
+  EXPECT_EQ(f.journal, (Journal{"Option2 0"}));
+
+  f.Command1.setVisible(true);
+  button->click();
+  EXPECT_EQ(clicks, 1);
+}
+
+// Mouse, Space, arrow key, code, assistive technology's Toggle: each runs the
+// option's Click exactly once, as a mouse click does.
+TEST(OptionGroup, EveryWayOfSelectingAnOptionRunsClickOnce) {
+  const std::vector<std::pair<const char*, std::function<void(Essai&)>>> ways = {
+      {"mouse", [](Essai& f) { Click(f.window(), "Option2(1)"); }},
+      {"space",
+       [](Essai& f) {
+         f.setFocus(f.Option2[1]);
+         QTest::keyClick(f.Option2[1].widget(), Qt::Key_Space);
+       }},
+      {"arrow",
+       [](Essai& f) {
+         f.Option2[0].setValue(true);
+         f.journal.clear();
+         f.setFocus(f.Option2[0]);
+         QTest::keyClick(f.Option2[0].widget(), Qt::Key_Down);
+       }},
+      {"code", [](Essai& f) { f.Option2[1].setValue(true); }},
+      {"toggle", [](Essai& f) { Find<QRadioButton>(f.window(), "Option2(1)")->toggle(); }},
+      {"assistive technology",
+       [](Essai& f) {
+         QAccessible::queryAccessibleInterface(f.Option2[1].widget())
+             ->actionInterface()
+             ->doAction(QAccessibleActionInterface::toggleAction());
+       }},
+  };
+  for (const auto& [way, select] : ways) {
+    Essai f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    select(f);
+    QTest::qWait(150);
+    EXPECT_EQ(f.journal, (Journal{"Option2 1"})) << way;
+    EXPECT_TRUE(f.Option2[1].value()) << way;
+  }
+}
+
+// Tab into a group goes through the member that last had the focus; once it is
+// hidden the other members are the way in, from both sides.
+TEST(Keyboard, TabReachesAGroupWhoseWayInIsHidden) {
+  Essai f;
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+  f.setFocus(f.Option2[1]);
+  QTest::keyClick(f.Option2[1].widget(), Qt::Key_Space);
+  f.Option2[1].setVisible(false);
+  for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    bool reached = false;
+    f.setFocus(f.Command1);
+    for (int i = 0; i < 12 && !reached; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), key);
+      reached = QApplication::focusWidget() == f.Option2[0].widget();
+    }
+    EXPECT_TRUE(reached) << (key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+  }
+}
+
+TEST(Hidden, TheFocusOfAHiddenControlGoesWhereItIsSent) {
+  Essai f;
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+  f.Command1.setFocusAfterHiding(f.Option1[1]);
+  f.setFocus(f.Command1);
+  f.Command1.setVisible(false);
+  EXPECT_EQ(QApplication::focusWidget(), f.Option1[1].widget());
+}
+
+// A failure escaping a handler, even from a nested one, is told once; the
+// program lives on and the window keeps answering.
+TEST(Failures, AnExceptionFromAHandlerIsToldAndTheWindowStaysUsable) {
+  Essai f;
+  f.show();
+  int clicks = 0;
+  f.Option1.onClick([&](std::int16_t) { throw std::runtime_error("Dépassement de capacité"); });
+  f.Command1.onClick([&] {
+    ++clicks;
+    f.Option1[1].setValue(true);
+    f.journal.push_back("not reached");
+  });
+  std::vector<std::string> told;
+  const ui::ErrorReporter previous =
+      ui::SetErrorReporter([&](const std::string& message) { told.push_back(message); });
+  Click(f.window(), "Command1");
+  Click(f.window(), "Option1(0)");
+  ui::SetErrorReporter(previous);
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_NE(told[0].find("Dépassement de capacité"), std::string::npos);
+  EXPECT_TRUE(f.journal.empty());
+  EXPECT_EQ(clicks, 1);
+
+  // Without a reporter of its own, a message box tells it and waits for no one.
+  Click(f.window(), "Command1");
+  auto* box = f.window()->findChild<QMessageBox*>("MessageErreur");
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(box->text().toStdString().find("Dépassement de capacité"), std::string::npos);
+  box->accept();
+  f.Option2[0].setValue(true);
+  EXPECT_EQ(f.journal, (Journal{"Option2 0"}));
+  EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace
