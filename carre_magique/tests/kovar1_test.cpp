@@ -121,7 +121,7 @@ TEST_F(Kovar1, ThePlayerBeginsAndTheComputerPlaysOnTheStartNumberAtOnce) {
   }
 
   Taper(w, "100");  // nothing takes a line from 100: the computer draws "+" 5
-  ImposerTirages({4.5f / 9, 0.5f / 4});
+  ImposerTirages({TirageDonnant(5, 9, 1), TirageDonnant(1, 4, 1)});
   Click(w, "Command3");
   EXPECT_FALSE(Find(w, "Command3")->isVisibleTo(w));
   EXPECT_EQ(Caption(w, "Label2"), "J'ai joué + 5");
@@ -269,12 +269,12 @@ TEST_F(Kovar1, AMissingParameterFileIsToldByTheMenuAndTheNextClickTriesAgain) {
 // With the keyboard alone: Space on "Valider" of the start number hides it, and
 // the focus lands on the first operation, so the next Space cannot close the
 // window.
-TEST_F(CarreMagiqueFenetre, TheStartNumberByKeyboardLeavesTheFocusOnTheOperations) {
+TEST_F(Kovar1, TheStartNumberByKeyboardLeavesTheFocusOnTheOperations) {
   QWidget* w = Ouvrir();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   Click(w, "Option1(0)");
   Taper(w, "100");
-  ImposerTirages({4.5f / 9, 0.5f / 4});
+  ImposerTirages({TirageDonnant(5, 9, 1), TirageDonnant(1, 4, 1)});  // "+" 5
   QWidget* valider = Find(w, "Command3");
   valider->setFocus();
   QTest::keyClick(valider, Qt::Key_Space);
@@ -287,7 +287,7 @@ TEST_F(CarreMagiqueFenetre, TheStartNumberByKeyboardLeavesTheFocusOnTheOperation
 
 // Assistive technology's Toggle on "Vous" is the player's choice: the start
 // box appears as after a click.
-TEST_F(CarreMagiqueFenetre, ToggleThroughAssistiveTechnologyChoosesWhoBegins) {
+TEST_F(Kovar1, ToggleThroughAssistiveTechnologyChoosesWhoBegins) {
   QWidget* w = Ouvrir();
   QAccessible::queryAccessibleInterface(Find(w, "Option1(0)"))
       ->actionInterface()
@@ -298,7 +298,7 @@ TEST_F(CarreMagiqueFenetre, ToggleThroughAssistiveTechnologyChoosesWhoBegins) {
 
 // A painted cell shows its side's colour flat across its face and tells screen
 // readers whose line it is.
-TEST_F(CarreMagiqueFenetre, PaintedCellsShowTheirColourFlatAndSayWhoseLineItIs) {
+TEST_F(Kovar1, PaintedCellsShowTheirColourFlatAndSayWhoseLineItIs) {
   QWidget* w = Ouvrir();
   MoiCommenceA(w, 150);
   Click(w, "Option2(0)");
@@ -319,7 +319,7 @@ TEST_F(CarreMagiqueFenetre, PaintedCellsShowTheirColourFlatAndSayWhoseLineItIs) 
 // Where each sign is drawn, a click selects that sign, the lowest ink of "+"
 // included (it lies inside the "-" button); and each digit's caption is closer
 // to its own circle than to the next one.
-TEST_F(CarreMagiqueFenetre, AClickLandsOnTheSignItPointsAtAndDigitsSitWithTheirCircles) {
+TEST_F(Kovar1, AClickLandsOnTheSignItPointsAtAndDigitsSitWithTheirCircles) {
   QWidget* w = Ouvrir();
   QWidget* cadre = Find(w, "Frame4");
   auto encre = [](QWidget* option) {  // the caption's black ink, in the option's frame

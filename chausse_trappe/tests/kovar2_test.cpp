@@ -274,7 +274,7 @@ TEST_F(Kovar2, ScoresCarryOverClosingAndReopeningTheWindow) {
 
 // A move played with the keyboard alone hides its digit; Tab and Shift+Tab
 // still reach the digits left, whichever one had the focus.
-TEST_F(FenetreTrappe, TabAndShiftTabReachTheDigitsLeftAfterAMove) {
+TEST_F(Kovar2, TabAndShiftTabReachTheDigitsLeftAfterAMove) {
   Ouvrir(47, 99);
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
   auto touche = [&](const std::string& nom, Qt::Key key) {
