@@ -2,7 +2,10 @@
 #
 # Test programs are named <folder>_tests for the engine or module tests of a
 # folder (shell_tests, carre_magique_tests) and <window>_tests for a window
-# (kovar_tests, kovar1_tests); their sources are <subject>_test.cpp.
+# (kovar_tests, kovar1_tests). Their sources are <subject>_test.cpp, the subject
+# being what they test in snake case (jeu_trappe_test.cpp for JeuTrappe), and
+# their suites are that subject in CamelCase, with a topic after it where one
+# file holds several (JeuTrappeCoupDuJoueur, Kovar2).
 
 # A test program whose GoogleTest cases CTest runs one by one; window tests run
 # headless.
