@@ -1,3 +1,6 @@
+// The rules of "Carré Magique": reading the board, matching numbers against
+// the lines, the player's moves and the computer's.
+
 #include "CarreMagique.h"
 
 #include <cmath>
@@ -10,6 +13,8 @@
 #include "Nombres.h"
 
 namespace {
+
+// ---- Helpers ----
 
 const char* const kDepartInvalide = "Chiffre de Départ invalide";
 
@@ -91,11 +96,9 @@ bool Autorise(double n, int j, int d) {
   return std::isfinite(Calcul(n, j, d));
 }
 
-int Tirage(int combien) {
-  return static_cast<int>(PartieEntiere(static_cast<double>(TirageUniforme()) * combien));
-}
-
 }  // namespace
+
+// ---- A new game ----
 
 void CarreMagique::NouvellePartie(const std::string& repertoire) {
   const std::string chemin = repertoire + "KOVAR.PRM";
@@ -120,6 +123,8 @@ void CarreMagique::NouvellePartie(const std::string& repertoire) {
   LignesPrises = 0;
   Etat = -1;
 }
+
+// ---- The player's moves and the lines ----
 
 void CarreMagique::ChoisirOperation(int indice) {
   Operation = Signe(indice + 1);
@@ -166,18 +171,17 @@ CoupJoueur CarreMagique::JouerCoup() {
       Operation.empty() ? std::string::npos : std::string(kSignes).find(Operation);
   if (j != std::string::npos) {
     if (j == 3 && !Divisible(Nombre, Chiffre))
-      return {.issue = CoupJoueur::Issue::Refuse, .message = "non divisible"};
+      return {.issue = Issue::Refuse, .message = "non divisible"};
     nouveau = Calcul(Nombre, static_cast<int>(j) + 1, Chiffre);
     // Repeated products would leave the range of a double: refused like a
     // division that does not come out whole.
-    if (!std::isfinite(nouveau))
-      return {.issue = CoupJoueur::Issue::Refuse, .message = "nombre trop grand"};
+    if (!std::isfinite(nouveau)) return {.issue = Issue::Refuse, .message = "nombre trop grand"};
   }
   Nombre = nouveau;
   JoueurCourant = 1;
   const int chiffre = Chiffre;
   Chiffre = 0;
-  return {.issue = CoupJoueur::Issue::Joue, .chiffre = chiffre, .fin = TerminerCoup()};
+  return {.issue = Issue::Joue, .chiffre = chiffre, .fin = TerminerCoup()};
 }
 
 Depart CarreMagique::ValiderDepart(const std::string& texte) {
@@ -190,7 +194,7 @@ Depart CarreMagique::ValiderDepart(const std::string& texte) {
   Nombre = valeur;
   if (ComparerLignes() != 0) return {.message = kDepartInvalide};
   Etat = 0;
-  return {.accepte = true};
+  return {.issue = Issue::Joue};
 }
 
 FinDeCoup CarreMagique::TerminerCoup() {
@@ -203,41 +207,50 @@ FinDeCoup CarreMagique::TerminerCoup() {
     ++LignesPrises;
   }
   if (LignesPrises >= 8) {
-    fin.resultat = Scores(1) > Scores(2)   ? "Vous gagnez"
-                   : Scores(1) < Scores(2) ? "Je gagne"
-                                           : "** égalité **";
+    fin.partieFinie = true;
+    fin.message = Scores(1) > Scores(2)   ? "Vous gagnez"
+                  : Scores(1) < Scores(2) ? "Je gagne"
+                                          : "** égalité **";
   }
   return fin;
 }
 
-bool CarreMagique::TirerDepart() {
-  Nombre = Tirage(900) + 100;
-  if (ComparerLignes() != 0) return false;
+// ---- The computer ----
+
+Depart CarreMagique::TirerDepart() {
+  Nombre = EntierAuHasard(900, 100);
+  if (ComparerLignes() != 0) return {};
   Etat = 0;
-  return true;
+  return {.issue = Issue::Joue};
+}
+
+std::optional<CalculChoisi> CarreMagique::ChercherCoup() const {
+  // The comparison changes the number it compares: each candidate is tried on
+  // a copy of the game.
+  CarreMagique essai = *this;
+  for (int j = 1; j <= 4; ++j)
+    for (int d = 1; d <= 9; ++d) {
+      if (!Autorise(Nombre, j, d)) continue;
+      essai.Nombre = Calcul(Nombre, j, d);
+      if (TexteNombre(essai.Nombre).size() == 4 && essai.ComparerLignes() != 0)
+        return CalculChoisi{.operation = j, .chiffre = d, .nombre = essai.Nombre};
+    }
+  return std::nullopt;
 }
 
 CoupMachine CarreMagique::CoupOrdinateur() {
   int operation = 0, chiffre = 0;
-  for (int j = 1; j <= 4 && operation == 0; ++j)
-    for (int d = 1; d <= 9; ++d) {
-      if (!Autorise(Nombre, j, d)) continue;
-      const double garde = Nombre;
-      Nombre = Calcul(Nombre, j, d);
-      if (TexteNombre(Nombre).size() == 4 && ComparerLignes() != 0) {
-        JoueurCourant = 2;
-        operation = j;
-        chiffre = d;
-        break;
-      }
-      Nombre = garde;
-    }
-  if (operation == 0) {
+  if (const std::optional<CalculChoisi> coup = ChercherCoup()) {
+    JoueurCourant = 2;
+    operation = coup->operation;
+    chiffre = coup->chiffre;
+    Nombre = coup->nombre;
+  } else {
     // Nothing takes a line: a random move. "+" is always allowed, so the
     // draws end.
     do {
-      chiffre = Tirage(9) + 1;
-      operation = Tirage(4) + 1;
+      chiffre = EntierAuHasard(9, 1);
+      operation = EntierAuHasard(4, 1);
     } while (!Autorise(Nombre, operation, chiffre));
     Nombre = Calcul(Nombre, operation, chiffre);
   }

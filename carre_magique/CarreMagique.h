@@ -1,64 +1,65 @@
 #pragma once
 
+// The rules of "Carré Magique": the board and its lines, the player's and the
+// computer's moves, and the results the window shows.
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "FichierParametres.h"
+#include "Issue.h"
 #include "Operations.h"
+#include "Tableaux.h"
 #include "Valeur.h"
 
-// Carré Magique: a 3 x 3 magic square in the middle of a 5 x 5 board. The
-// player (side 1) and the computer (side 2) change one current number in turn;
-// a number made of the three digits of a row, column or diagonal takes it.
-// Standard C++ only: the window shows what these operations return.
-
-// Arrays numbered from 1, as the game numbers its lines and sides.
-template <class T, int N>
-struct TableauDe1 {
-  std::array<T, N> valeurs{};
-  T& operator()(int i) { return valeurs.at(static_cast<std::size_t>(i - 1)); }
-  const T& operator()(int i) const { return valeurs.at(static_cast<std::size_t>(i - 1)); }
-};
+// A 3 x 3 magic square in the middle of a 5 x 5 board. The player (side 1)
+// and the computer (side 2) change one current number in turn; a number made
+// of the three digits of a row, column or diagonal takes it. Standard C++
+// only: the window shows what these operations return.
 
 // The board, rows and columns numbered 1 to 5 from the top left.
-struct Plateau {
-  std::array<Valeur, 25> cases;
-  Valeur& operator()(int ligne, int colonne) { return cases.at(Case(ligne, colonne)); }
-  const Valeur& operator()(int ligne, int colonne) const { return cases.at(Case(ligne, colonne)); }
-  // The cell number, 0 to 24, which is also the index of the cell's button.
-  static std::size_t Case(int ligne, int colonne) {
-    return static_cast<std::size_t>((ligne - 1) * 5 + (colonne - 1));
-  }
-};
+using Plateau = Grille5x5<Valeur>;
+
+// ---- Results ----
 
 // The end of a move, for the window to show.
 struct FinDeCoup {
-  std::string texteNombre;  // the current number as shown, taken before the comparison
-  int ligne = 0;            // the line taken, 0 for none
-  int camp = 0;             // the side credited with it
-  std::string resultat;     // the result when the game is over; empty: the turn passes
-  bool partieFinie() const { return !resultat.empty(); }
+  std::string texteNombre;   // the current number as shown, taken before the comparison
+  int ligne = 0;             // the line taken, 0 for none
+  int camp = 0;              // the side credited with it
+  bool partieFinie = false;  // the eighth line is taken
+  std::string message;       // the result once the game is over; otherwise the turn passes
 };
 
 struct CoupJoueur {
-  enum class Issue { SansEffet, Refuse, Joue };
   Issue issue = Issue::SansEffet;
   std::string message;  // when refused
   int chiffre = 0;      // the digit played, whose button the window clears
   FinDeCoup fin;        // when played
 };
 
+// A start number, typed or drawn: played when accepted.
 struct Depart {
-  bool accepte = false;
-  std::string message;  // when refused
+  Issue issue = Issue::Refuse;
+  std::string message;  // when a typed one is refused
 };
 
 struct CoupMachine {
   std::string message;  // "J'ai joué " with the sign and the digit
   FinDeCoup fin;
 };
+
+// The computer's move that takes a line.
+struct CalculChoisi {
+  int operation = 0;  // 1 to 4, "+-*/"
+  int chiffre = 0;
+  double nombre = 0;  // the number it makes, as the comparison leaves it
+};
+
+// ---- The game ----
 
 class CarreMagique {
  public:
@@ -93,6 +94,11 @@ class CarreMagique {
   Depart ValiderDepart(const std::string& texte);
   int ComparerLignes();
   FinDeCoup TerminerCoup();
-  bool TirerDepart();
+  Depart TirerDepart();
+  // The first move in search order that takes a line, changing nothing;
+  // nothing when none does.
+  std::optional<CalculChoisi> ChercherCoup() const;
   CoupMachine CoupOrdinateur();
+
+  bool operator==(const CarreMagique&) const = default;
 };

@@ -1,3 +1,6 @@
+// The "Carré Magique" window: the board, the turn and the moves, shown from
+// the engine's results.
+
 #include "kovar1.h"
 
 #include <array>
@@ -80,7 +83,7 @@ void kovar1::Option1_Click(std::int16_t) {
     if (Option1[0].value()) {
       Label2.setCaption("Donner le chiffre de départ");
       Command3.setVisible(true);
-    } else if (jeu_.TirerDepart()) {
+    } else if (jeu_.TirerDepart().issue == Issue::Joue) {
       Text1.setText(TexteCourt(jeu_.Nombre));
       Label2.setCaption("A vous");
       Selectionner(kVous);
@@ -108,12 +111,12 @@ void kovar1::Option3_Click(std::int16_t index) {
 void kovar1::Command2_Click() {
   const CoupJoueur coup = jeu_.JouerCoup();
   switch (coup.issue) {
-    case CoupJoueur::Issue::SansEffet:
+    case Issue::SansEffet:
       return;
-    case CoupJoueur::Issue::Refuse:
+    case Issue::Refuse:
       Label2.setCaption(coup.message);
       return;
-    case CoupJoueur::Issue::Joue:
+    case Issue::Joue:
       Option2[jeu_.IndiceOperation].setValue(false);
       Option3[coup.chiffre - 1].setValue(false);
       Afficher(coup.fin);
@@ -123,7 +126,7 @@ void kovar1::Command2_Click() {
 
 void kovar1::Command3_Click() {
   const Depart depart = jeu_.ValiderDepart(Text1.text());
-  if (!depart.accepte) {
+  if (depart.issue != Issue::Joue) {
     Label2.setCaption(depart.message);
     return;
   }
@@ -152,8 +155,8 @@ void kovar1::Afficher(const FinDeCoup& fin) {
       Command1[cellule].setAccessibleName(fin.camp == kVous ? "Vous" : "Moi");
     }
   }
-  if (fin.partieFinie()) {
-    Label2.setCaption(fin.resultat);
+  if (fin.partieFinie) {
+    Label2.setCaption(fin.message);
     return;
   }
   Selectionner(Option1[0].value() ? kMoi : kVous);

@@ -1,3 +1,6 @@
+// The rules of "Chausse Trappe": a new game, the moves of both sides and the
+// judging of the proposals.
+
 #include "JeuTrappe.h"
 
 #include <cmath>
@@ -11,6 +14,8 @@
 
 namespace {
 
+// ---- Helpers ----
+
 constexpr int kCoupsParPartie = 18;
 
 // Rounds toward minus infinity, exact over the whole 64-bit range.
@@ -18,10 +23,6 @@ std::int64_t DivisionParDefaut(std::int64_t n, std::int64_t d) {
   std::int64_t q = n / d;
   if (n % d != 0 && (n < 0) != (d < 0)) --q;
   return q;
-}
-
-int TirerSecret() {
-  return static_cast<int>(PartieEntiere(static_cast<double>(TirageUniforme()) * 80)) + 20;
 }
 
 // |a - b| without overflow: the true difference of two 64-bit values always
@@ -32,6 +33,8 @@ std::uint64_t Ecart(std::int64_t a, std::int64_t b) {
 }
 
 }  // namespace
+
+// ---- A game and the player's move ----
 
 std::int64_t JeuTrappe::Appliquer(std::int64_t nombre, int chiffre, int operation) {
   if (chiffre < 1 || chiffre > 9) throw std::invalid_argument("chiffre hors de 1 à 9");
@@ -54,8 +57,8 @@ void JeuTrappe::NouvellePartie() {
   Joueur.ChiffreJoue.fill(0);
   Programme.ChiffreJoue.fill(0);
   NombreCalcul = 1;
-  Joueur.NombreSecret = TirerSecret();
-  Programme.NombreSecret = TirerSecret();
+  Joueur.NombreSecret = EntierAuHasard(80, 20);
+  Programme.NombreSecret = EntierAuHasard(80, 20);
   Etape = EtapeJeu;
   Message = "Qui joue en 1er ?";
 }
@@ -80,8 +83,8 @@ ResultatCoup JeuTrappe::CoupDuJoueur(int chiffre, int operation) {
     Joueur.Score += 5;
     Message = "Vous marquez 5 points";
     FinDePartie();
-    resultat.finDePartie = true;
-    resultat.issue = IssueCoup::Atteint;
+    resultat.partieFinie = true;
+    resultat.issue = Issue::Joue;
     return resultat;
   }
   Joueur.ChiffreJoue[static_cast<std::size_t>(chiffre)] = 1;
@@ -90,7 +93,7 @@ ResultatCoup JeuTrappe::CoupDuJoueur(int chiffre, int operation) {
     TousLesChiffresJoues();
     resultat.tousLesChiffresJoues = true;
   }
-  resultat.issue = IssueCoup::Passe;
+  resultat.issue = Issue::Joue;
   return resultat;
 }
 
@@ -103,6 +106,8 @@ void JeuTrappe::TousLesChiffresJoues() {
 void JeuTrappe::FinDePartie() {
   Etape = EtapeFinie;
 }
+
+// ---- The computer ----
 
 std::optional<CoupChoisi> JeuTrappe::ChercherCoup() const {
   // Above every distance that can occur, so the first candidate always passes.
@@ -141,7 +146,7 @@ Changements JeuTrappe::CoupDuProgramme() {
         Message += std::string("  Je marque 5 points, ") +
                    "mon nombre secret était = " + TexteCourt(Programme.NombreSecret);
         FinDePartie();
-        changements.finDePartie = true;
+        changements.partieFinie = true;
       }
       ++NombreCoups;
     } else {
@@ -149,13 +154,15 @@ Changements JeuTrappe::CoupDuProgramme() {
       Message = "Je n'ai plus de chiffre disponible";
     }
   }
-  if (NombreCoups >= kCoupsParPartie && !changements.finDePartie) {
+  if (NombreCoups >= kCoupsParPartie && !changements.partieFinie) {
     TousLesChiffresJoues();
     changements.tousLesChiffresJoues = true;
   }
   Message += ", à vous";
   return changements;
 }
+
+// ---- The proposals ----
 
 Changements JeuTrappe::JugerPropositions(const std::string& texte) {
   if (Etape != EtapePropositions) return {};
@@ -194,5 +201,5 @@ Changements JeuTrappe::JugerPropositions(const std::string& texte) {
     Message += "Je marque 1 point";
   }
   FinDePartie();
-  return {.finDePartie = true};
+  return {.partieFinie = true};
 }

@@ -9,6 +9,10 @@
 #include <optional>
 #include <string>
 
+#include "Issue.h"
+
+// ---- Sides, stages and results ----
+
 // One side of the game.
 struct Camp {
   int NombreSecret = 0;
@@ -21,20 +25,18 @@ struct Camp {
 
 enum EtapeTrappe : std::int16_t { EtapeJeu = 0, EtapePropositions = 1, EtapeFinie = 2 };
 
-// The stage changes an operation made, for the window to follow.
+// The stage changes an operation made, for the window to follow. The message
+// is the game's own `Message`.
 struct Changements {
   bool tousLesChiffresJoues = false;  // the guessing stage began
-  bool finDePartie = false;           // the game ended
+  bool partieFinie = false;           // the game ended
 };
 
-enum class IssueCoup {
-  Atteint,  // the player reached the secret: the game is over
-  Passe,    // the turn goes to the computer
-  Refuse,   // a digit already played or out of range, or no such operation: nothing changed
-};
-
+// The player's move: played, and then either the secret is reached (the game
+// is over) or the turn goes to the computer; or refused (a digit already
+// played or out of range, or no such operation), nothing changed.
 struct ResultatCoup : Changements {
-  IssueCoup issue = IssueCoup::Refuse;
+  Issue issue = Issue::Refuse;
 };
 
 struct CoupChoisi {
@@ -42,6 +44,8 @@ struct CoupChoisi {
   int operation = 0;  // 1 "+", 2 "-", 3 "*", 4 "/"
   std::int64_t resultat = 0;
 };
+
+// ---- The game ----
 
 class JeuTrappe {
  public:

@@ -1,3 +1,6 @@
+// The "Chausse Trappe" window: the digits and operations offered, the turn,
+// the proposals and the scores, shown from the engine.
+
 #include "kovar2.h"
 
 #include <string>
@@ -83,7 +86,7 @@ void kovar2::NouvellePartie() {
 
 void kovar2::SuivreEtape(const Changements& changements) {
   if (changements.tousLesChiffresJoues) Label4[0].setCaption("Proposition");
-  if (changements.finDePartie) {
+  if (changements.partieFinie) {
     Label5[0].setCaption(TexteCourt(jeu_.Joueur.Score));
     Label5[1].setCaption(TexteCourt(jeu_.Programme.Score));
     Command1.setCaption("Autre partie");
@@ -104,9 +107,9 @@ void kovar2::Command1_Click() {
       OperationChoisie = 0;
       ChiffreChoisi = 0;
       SuivreEtape(coup);
-      if (coup.issue == IssueCoup::Atteint) {
+      if (coup.issue == Issue::Joue && coup.partieFinie) {
         Label2.setCaption(jeu_.Message);
-      } else if (coup.issue == IssueCoup::Passe) {
+      } else if (coup.issue == Issue::Joue) {
         tourDuJoueur_ = false;
         Option3[0].setValue(false);
         Option3[1].setValue(true);

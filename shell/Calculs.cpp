@@ -1,3 +1,5 @@
+// The random sequence, the draws made from it and the queue of imposed draws.
+
 #include "Calculs.h"
 
 #include <chrono>
@@ -37,6 +39,11 @@ double NombreAuHasard(double a, double b) {
   const double resultat = (b - a + 1) * r + a;
   if (!std::isfinite(resultat)) throw Echec(Echec::Genre::Depassement, "tirage hors limites");
   return resultat;
+}
+
+int EntierAuHasard(int n, int k) {
+  // n * r and the sum with k are exact in a double, so this is floor(n * r) + k.
+  return static_cast<int>(std::floor(NombreAuHasard(k, k + n - 1)));
 }
 
 void AmorcerHasard(std::uint64_t graine) {

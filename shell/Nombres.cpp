@@ -1,3 +1,5 @@
+// Number text, reading numbers back and rounding, in the user's number format.
+
 #include "Nombres.h"
 
 #include <charconv>
@@ -8,6 +10,8 @@
 #include "Echec.h"
 
 namespace {
+
+// ---- Helpers ----
 
 FormatNombre& Format() {
   static FormatNombre format;
@@ -132,12 +136,16 @@ double LireBase(std::string_view s, int base) {
 
 }  // namespace
 
+// ---- The user's number format ----
+
 const FormatNombre& FormatUtilisateur() {
   return Format();
 }
 void DefinirFormatUtilisateur(FormatNombre format) {
   Format() = std::move(format);
 }
+
+// ---- Number text ----
 
 std::string TexteEntier(long long n, bool avecBlanc) {
   std::string texte = std::to_string(n);
@@ -192,6 +200,8 @@ std::string TexteCourt(const Valeur& v) {
   }
   return v.texte();
 }
+
+// ---- Reading numbers ----
 
 double ValeurTexte(std::string_view t) {
   std::string s;
@@ -262,6 +272,8 @@ double ValeurStricte(std::string_view t) {
                    Grandeur(entiers, decimales, LireExposant(exposant)));
 }
 
+// ---- Rounding ----
+
 std::int32_t ArrondiEntier32(double x) {
   const double r = std::nearbyint(x);  // the default rounding mode sends halves to even
   if (!(r >= INT32_MIN && r <= INT32_MAX)) Depassement();
@@ -299,6 +311,8 @@ Valeur PartieEntiere(const Valeur& v) {
       return v;
   }
 }
+
+// ---- Texts ----
 
 std::size_t LongueurTexte(std::string_view t) {
   std::size_t n = 0;

@@ -1,34 +1,20 @@
+// The rules of "Tirs Croisés": the deal, the player's turn and move, the
+// computer's choice and the verdict.
+
 #include "TirsCroises.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
 #include "Calculs.h"
 #include "Nombres.h"
 
-namespace {
-
-std::size_t Position(int ligne, int colonne) {
-  if (ligne < 1 || ligne > 5 || colonne < 1 || colonne > 5)
-    throw std::out_of_range("case hors de la grille");
-  return static_cast<std::size_t>(TirsCroises::IndexCase(ligne, colonne));
-}
-
-}  // namespace
-
-std::int16_t& GrilleTirs::operator()(int ligne, int colonne) {
-  return cases_[Position(ligne, colonne)];
-}
-
-std::int16_t GrilleTirs::operator()(int ligne, int colonne) const {
-  return cases_[Position(ligne, colonne)];
-}
+// ---- The deal and the names of cells ----
 
 void TirsCroises::DistribuerGrille() {
   for (int ligne = 1; ligne <= 5; ++ligne)
     for (int colonne = 1; colonne <= 5; ++colonne)
-      Grille(ligne, colonne) = static_cast<std::int16_t>(PartieEntiere(NombreAuHasard(1, 9)));
+      Grille(ligne, colonne) = static_cast<std::int16_t>(EntierAuHasard(9, 1));
   ScoreMoi = 0;
   ScoreVous = 0;
   PremierCoup = true;
@@ -36,7 +22,7 @@ void TirsCroises::DistribuerGrille() {
 }
 
 int TirsCroises::IndexCase(int ligne, int colonne) {
-  return 5 * (ligne - 1) + (colonne - 1);
+  return static_cast<int>(GrilleTirs::Case(ligne, colonne));
 }
 
 std::string TirsCroises::LettreColonne(int colonne) {
@@ -53,13 +39,17 @@ std::string TirsCroises::LibelleCase(int ligne, int colonne) const {
   return std::string(1, TexteNombre(Grille(ligne, colonne)).back());
 }
 
+// ---- The player ----
+
 ResultatTour TirsCroises::TourJoueur() {
   LigneAutorisee = LigneMoi;
   ColonneAutorisee = ColonneMoi;
   ResultatTour tour{.ligne = LigneAutorisee, .colonne = ColonneAutorisee};
-  for (int k = 1; k <= 5 && !tour.peutJouer; ++k)
-    tour.peutJouer = Grille(k, ColonneAutorisee) != 0 || Grille(LigneAutorisee, k) != 0;
-  if (tour.peutJouer) {
+  bool peutJouer = false;
+  for (int k = 1; k <= 5 && !peutJouer; ++k)
+    peutJouer = Grille(k, ColonneAutorisee) != 0 || Grille(LigneAutorisee, k) != 0;
+  tour.partieFinie = !peutJouer;
+  if (peutJouer) {
     tour.message = "Vous pouvez jouer ligne " + TexteCourt(LigneAutorisee) + " ou colonne " +
                    LettreColonne(ColonneAutorisee);
   } else {
@@ -79,13 +69,12 @@ ResultatCoupJoueur TirsCroises::CoupJoueur(int index) {
   LigneVous = static_cast<std::int16_t>(ligne);
   ColonneVous = static_cast<std::int16_t>(colonne);
   PremierCoup = false;
-  return {.accepte = true, .valeur = valeur, .score = ScoreVous};
+  return {.issue = Issue::Joue, .valeur = valeur, .score = ScoreVous};
 }
 
-ResultatCoupOrdinateur TirsCroises::CoupOrdinateur() {
-  ResultatCoupOrdinateur coup;
-  coup.reflexion = PremierCoup ? "Je commence, je réfléchis" : "c'est à moi, je réfléchis";
+// ---- The computer ----
 
+std::optional<CaseChoisie> TirsCroises::ChercherCoup() const {
   std::vector<int> LignesCandidates, ColonnesCandidates;
   int meilleure = -1;
   auto visiter = [&](int ligne, int colonne) {
@@ -129,25 +118,37 @@ ResultatCoupOrdinateur TirsCroises::CoupOrdinateur() {
   }
 
   const int ligne = LignesCandidates[choisi], colonne = ColonnesCandidates[choisi];
-  const std::int16_t valeur = Grille(ligne, colonne);
-  if (valeur == 0) {
-    coup.resultat = "Je ne peux plus jouer";
+  if (Grille(ligne, colonne) == 0) return std::nullopt;
+  return CaseChoisie{ligne, colonne};
+}
+
+ResultatCoupOrdinateur TirsCroises::CoupOrdinateur() {
+  ResultatCoupOrdinateur coup;
+  coup.reflexion = PremierCoup ? "Je commence, je réfléchis" : "c'est à moi, je réfléchis";
+  const std::optional<CaseChoisie> choix = ChercherCoup();
+  if (!choix) {
+    coup.message = "Je ne peux plus jouer";
+    coup.partieFinie = true;
     PartieFinie = true;
     return coup;
   }
+  const int ligne = choix->ligne, colonne = choix->colonne;
+  const std::int16_t valeur = Grille(ligne, colonne);
   ScoreMoi = static_cast<std::int16_t>(ScoreMoi + valeur);
   Grille(ligne, colonne) = 0;
   LigneMoi = static_cast<std::int16_t>(ligne);
   ColonneMoi = static_cast<std::int16_t>(colonne);
   PremierCoup = false;
-  coup.aJoue = true;
+  coup.issue = Issue::Joue;
   coup.ligne = LigneMoi;
   coup.colonne = ColonneMoi;
   coup.valeur = valeur;
   coup.score = ScoreMoi;
-  coup.resultat = "J'ai joué " + NomCase(ligne, colonne) + " , à vous";
+  coup.message = "J'ai joué " + NomCase(ligne, colonne) + " , à vous";
   return coup;
 }
+
+// ---- The end ----
 
 std::string TirsCroises::Verdict() const {
   if (ScoreMoi > ScoreVous) return "J'ai gagné";

@@ -1,46 +1,52 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <string>
-
 // One game of "Tirs Croisés": a 5 x 5 grid of digits that the computer and the
 // player take in turn, each bound to the row and the column of the cell that
 // the other side took last. Standard C++ only; the window drives it.
 
-// Cells reached by row and column, 1 to 5 each. A cell is free while its value
-// is 1 to 9 and taken once it is 0.
-class GrilleTirs {
- public:
-  std::int16_t& operator()(int ligne, int colonne);
-  std::int16_t operator()(int ligne, int colonne) const;
+#include <cstdint>
+#include <optional>
+#include <string>
 
- private:
-  std::array<std::int16_t, 25> cases_{};
-};
+#include "Issue.h"
+#include "Tableaux.h"
+
+// A cell is free while its value is 1 to 9 and taken once it is 0.
+using GrilleTirs = Grille5x5<std::int16_t>;
+
+// ---- Results ----
 
 // The beginning of the player's turn.
 struct ResultatTour {
-  bool peutJouer = false;
+  bool partieFinie = false;  // the player cannot play
   std::string message;
   std::int16_t ligne = 0, colonne = 0;  // offered to the player
 };
 
-// The player's move on one cell.
+// The player's move on one cell: played, or refused without a word.
 struct ResultatCoupJoueur {
-  bool accepte = false;
+  Issue issue = Issue::Refuse;
   std::int16_t valeur = 0;  // of the cell taken
   std::int16_t score = 0;   // the player's new total
 };
 
-// The computer's move.
+// The computer's move: played, or no effect when it cannot play, which ends
+// the game.
 struct ResultatCoupOrdinateur {
   std::string reflexion;  // shown first, replaced within the same step
-  bool aJoue = false;
+  Issue issue = Issue::SansEffet;
+  bool partieFinie = false;
   std::int16_t ligne = 0, colonne = 0, valeur = 0;  // the cell taken
   std::int16_t score = 0;                           // the computer's new total
-  std::string resultat;
+  std::string message;
 };
+
+// The cell the computer chooses.
+struct CaseChoisie {
+  int ligne = 0, colonne = 0;
+};
+
+// ---- The game ----
 
 class TirsCroises {
  public:
@@ -70,6 +76,10 @@ class TirsCroises {
   ResultatCoupJoueur CoupJoueur(int index);
   // Greedy with a one-move look-ahead: the highest value it may take, then
   // the cell that leaves the player the weakest best reply, then the first.
+  // Nothing when every cell it may take is taken. Changes nothing.
+  std::optional<CaseChoisie> ChercherCoup() const;
   ResultatCoupOrdinateur CoupOrdinateur();
   std::string Verdict() const;
+
+  bool operator==(const TirsCroises&) const = default;
 };

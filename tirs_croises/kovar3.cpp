@@ -1,3 +1,6 @@
+// The "Tirs Croisés" window: the grid, the offered row and column, the turn
+// and the totals, shown from the engine.
+
 #include "kovar3.h"
 
 #include <vector>
@@ -71,13 +74,13 @@ void kovar3::Option1_Click(std::int16_t index) {
   if (index == 1) {
     const ResultatCoupOrdinateur coup = jeu_.CoupOrdinateur();
     Label1.setCaption(coup.reflexion);
-    if (coup.aJoue) {
+    if (coup.issue == Issue::Joue) {
       Label2[1].setCaption(TexteCourt(PartieEntiere(coup.score)));
       Command1[TirsCroises::IndexCase(coup.ligne, coup.colonne)].setVisible(false);
-      Label1.setCaption(coup.resultat);
+      Label1.setCaption(coup.message);
       Passer(0);
     } else {
-      Label1.setCaption(coup.resultat);
+      Label1.setCaption(coup.message);
       Label1.setCaption(jeu_.Verdict());
     }
     return;
@@ -87,7 +90,7 @@ void kovar3::Option1_Click(std::int16_t index) {
   for (auto& entete : Command2) entete.setBackColor(ui::Desktop);
   const ResultatTour tour = jeu_.TourJoueur();
   Label1.setCaption(tour.message);
-  if (!tour.peutJouer) {
+  if (tour.partieFinie) {
     Label1.setCaption(jeu_.Verdict());
     return;
   }
@@ -101,7 +104,7 @@ void kovar3::Option1_Click(std::int16_t index) {
 
 void kovar3::Command1_Click(std::int16_t index) {
   const ResultatCoupJoueur coup = jeu_.CoupJoueur(index);
-  if (!coup.accepte) return;
+  if (coup.issue != Issue::Joue) return;
   Label2[0].setCaption(TexteCourt(PartieEntiere(coup.score)));
   Command1[index].setVisible(false);
   Passer(1);

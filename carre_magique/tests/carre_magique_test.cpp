@@ -1,3 +1,6 @@
+// The engine of "Carré Magique": the parameter file, line matching, the
+// player's and the computer's moves, and the end of the game.
+
 #include "CarreMagique.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +11,10 @@
 #include <vector>
 
 #include "Calculs.h"
-#include "DossierEssai.h"
+#include "Essai.h"
 #include "Nombres.h"
 
 namespace {
-
-using Issue = CoupJoueur::Issue;
 
 std::vector<std::string> Textes(const CarreMagique& jeu) {
   std::vector<std::string> textes;
@@ -28,7 +29,7 @@ std::vector<std::string> Lignes(const CarreMagique& jeu) {
 }
 
 // A game of the usual square just opened.
-class CarreMagiquePartie : public ::testing::Test {
+class CarreMagiquePartie : public Essai {
  protected:
   CarreMagiquePartie() {
     dossier.Ecrire(kCarre);
@@ -48,9 +49,11 @@ class CarreMagiquePartie : public ::testing::Test {
   CarreMagique jeu;
 };
 
-// --- The parameter file ------------------------------------------------------
+// ---- The parameter file ----
 
-TEST(CarreMagiqueFichier, ItemsInAnyMixOfCommasLineBreaksBlanksAndQuotes) {
+using CarreMagiqueFichier = Essai;
+
+TEST_F(CarreMagiqueFichier, ItemsInAnyMixOfCommasLineBreaksBlanksAndQuotes) {
   DossierEssai dossier;
   dossier.Ecrire(
       "  07 , \"1\",6\r\n"
@@ -82,7 +85,7 @@ TEST(CarreMagiqueFichier, ItemsInAnyMixOfCommasLineBreaksBlanksAndQuotes) {
   EXPECT_EQ(jeu.Etat, -1);
 }
 
-TEST(CarreMagiqueFichier, LineItemsStayTextsAndOtherItemsShowUnchanged) {
+TEST_F(CarreMagiqueFichier, LineItemsStayTextsAndOtherItemsShowUnchanged) {
   DossierEssai dossier;
   dossier.Ecrire("-1.50,1e999,+2,x1,1.,.5,3e1,1 2,\"\"\n007,08,09,10,11,12,13,14\n");
   CarreMagique jeu;
@@ -102,7 +105,7 @@ TEST(CarreMagiqueFichier, LineItemsStayTextsAndOtherItemsShowUnchanged) {
   EXPECT_EQ(jeu.Lignes(8), "14");
 }
 
-TEST(CarreMagiqueFichier, AFileThatCannotGiveSeventeenItemsLeavesTheGameAsItWas) {
+TEST_F(CarreMagiqueFichier, AFileThatCannotGiveSeventeenItemsLeavesTheGameAsItWas) {
   struct Cas {
     const char* nom;
     std::function<void(const DossierEssai&)> preparer;
@@ -130,23 +133,18 @@ TEST(CarreMagiqueFichier, AFileThatCannotGiveSeventeenItemsLeavesTheGameAsItWas)
     jeu.Nombre = 159;
     jeu.Etat = 0;
     jeu.TerminerCoup();
-    const std::vector<std::string> grille = Textes(jeu), lignes = Lignes(jeu);
+    const CarreMagique avant = jeu;
     try {
       jeu.NouvellePartie(mauvais.repertoire());
       ADD_FAILURE() << "no failure";
     } catch (const ErreurParametres& erreur) {
       EXPECT_EQ(std::string(erreur.what()), "Le fichier « " + mauvais.fichier() + " " + c.fin);
     }
-    EXPECT_EQ(Textes(jeu), grille);
-    EXPECT_EQ(Lignes(jeu), lignes);
-    EXPECT_EQ(jeu.LignesPrises, 1);
-    EXPECT_EQ(jeu.Scores(1), 1);
-    EXPECT_EQ(jeu.Nombre, 159);
-    EXPECT_EQ(jeu.Etat, 0);
+    EXPECT_EQ(jeu, avant);
   }
 }
 
-TEST(CarreMagiqueFichier, TheFileBesideTheProgramIsAMagicSquareWithItsLines) {
+TEST_F(CarreMagiqueFichier, TheFileBesideTheProgramIsAMagicSquareWithItsLines) {
   CarreMagique jeu;
   jeu.NouvellePartie(DOSSIER_PROGRAMME);
   auto chiffre = [&](int cellule) {
@@ -192,7 +190,7 @@ TEST_F(CarreMagiquePartie, ANewGameResetsTheBoardButKeepsTheChoicesAndTheSideToC
   EXPECT_EQ(jeu.JoueurCourant, 1);
 }
 
-// --- Line matching -------------------------------------------------------------
+// ---- Line matching ----
 
 TEST_F(CarreMagiquePartie, ANumberTakesTheLowestLineMadeOfItsThreeDigits) {
   struct Cas {
@@ -241,7 +239,6 @@ TEST_F(CarreMagiquePartie, FractionsMatchNothingUnderEitherDecimalSeparator) {
       EXPECT_EQ(jeu.Nombre, nombre);
     }
   }
-  DefinirFormatUtilisateur({});
 }
 
 TEST_F(CarreMagiquePartie, ATakenLineIsNeverTakenAgain) {
@@ -259,7 +256,7 @@ TEST_F(CarreMagiquePartie, ATakenLineIsNeverTakenAgain) {
   EXPECT_EQ(jeu.Scores(1), 1);
 }
 
-// --- The player's move ---------------------------------------------------------
+// ---- The player's move ----
 
 TEST_F(CarreMagiquePartie, PlayerMovesApplyTheOperationOrAreRefused) {
   struct Cas {
@@ -285,19 +282,19 @@ TEST_F(CarreMagiquePartie, PlayerMovesApplyTheOperationOrAreRefused) {
     jeu.Nombre = c.avant;
     jeu.JoueurCourant = 2;
     Choisir(c.signe, c.chiffre);
+    const CarreMagique avant = jeu;
     const CoupJoueur coup = jeu.JouerCoup();
     EXPECT_EQ(coup.issue, c.issue);
     EXPECT_EQ(coup.message, c.message);
     EXPECT_EQ(jeu.Nombre, c.apres);
     if (c.issue == Issue::Refuse) {  // nothing moves: the same move can be corrected
-      EXPECT_EQ(jeu.Chiffre, c.chiffre);
-      EXPECT_EQ(jeu.JoueurCourant, 2);
+      EXPECT_EQ(jeu, avant);
     } else {
       EXPECT_EQ(coup.chiffre, c.chiffre);
       EXPECT_EQ(jeu.Chiffre, 0);
       EXPECT_EQ(jeu.JoueurCourant, 1);
       EXPECT_EQ(coup.fin.texteNombre, TexteCourt(c.apres));
-      EXPECT_FALSE(coup.fin.partieFinie());  // the turn passes
+      EXPECT_FALSE(coup.fin.partieFinie);  // the turn passes
     }
   }
 }
@@ -315,7 +312,7 @@ TEST_F(CarreMagiquePartie, NoDigitDoesNothingAndNoOperationLeavesTheNumber) {
   const CoupJoueur coup = neuf.JouerCoup();
   EXPECT_EQ(coup.issue, Issue::Joue);
   EXPECT_EQ(coup.fin.texteNombre, "40");
-  EXPECT_FALSE(coup.fin.partieFinie());
+  EXPECT_FALSE(coup.fin.partieFinie);
   EXPECT_EQ(neuf.Chiffre, 0);
   EXPECT_EQ(neuf.JoueurCourant, 1);
 }
@@ -349,7 +346,7 @@ TEST_F(CarreMagiquePartie, RepeatedProductsStopAtTheRangeOfADouble) {
   EXPECT_GT(jeu.Nombre, 1e300);
 }
 
-// --- The start number ----------------------------------------------------------
+// ---- The start number ----
 
 TEST_F(CarreMagiquePartie, TypedStartNumbers) {
   struct Cas {
@@ -369,13 +366,12 @@ TEST_F(CarreMagiquePartie, TypedStartNumbers) {
       jeu.NouvellePartie(dossier.repertoire());
       jeu.Nombre = 77;
       const Depart depart = jeu.ValiderDepart(c.texte);
-      EXPECT_EQ(depart.accepte, c.accepte);
+      EXPECT_EQ(depart.issue, c.accepte ? Issue::Joue : Issue::Refuse);
       EXPECT_EQ(depart.message, c.accepte ? "" : "Chiffre de Départ invalide");
       EXPECT_EQ(jeu.Etat, c.accepte ? 0 : -1);
       EXPECT_EQ(jeu.Nombre, c.nombre);
     }
   }
-  DefinirFormatUtilisateur({});
 }
 
 TEST_F(CarreMagiquePartie, AStartNumberIsJudgedAsItShows) {
@@ -399,7 +395,7 @@ TEST_F(CarreMagiquePartie, AStartNumberIsJudgedAsItShows) {
     SCOPED_TRACE(c.texte);
     jeu.NouvellePartie(dossier.repertoire());
     const Depart depart = jeu.ValiderDepart(c.texte);
-    EXPECT_EQ(depart.accepte, c.accepte);
+    EXPECT_EQ(depart.issue, c.accepte ? Issue::Joue : Issue::Refuse);
     EXPECT_EQ(depart.message, c.accepte ? "" : "Chiffre de Départ invalide");
     EXPECT_EQ(jeu.Nombre, c.nombre);
     if (!c.accepte) continue;
@@ -417,7 +413,7 @@ TEST_F(CarreMagiquePartie, AStartNumberIsJudgedAsItShows) {
   EXPECT_EQ(jeu.Nombre, 70);
 }
 
-// --- The computer ---------------------------------------------------------------
+// ---- The computer ----
 
 TEST_F(CarreMagiquePartie, TheComputerPlaysTheFirstTakingMoveInSearchOrder) {
   struct Cas {
@@ -455,9 +451,9 @@ TEST_F(CarreMagiquePartie, TheComputerPlaysTheFirstTakingMoveInSearchOrder) {
 
 TEST_F(CarreMagiquePartie, WithNoTakingMoveTheComputerDrawsAnAllowedOne) {
   // Draws for the digit, then the operation: r * 9 and r * 4 rounded down.
-  auto d = [](int chiffre) { return (chiffre - 0.5f) / 9; };
+  auto d = [](int chiffre) { return TirageDonnant(chiffre, 9, 1); };
   auto j = [](char signe) {
-    return (static_cast<float>(std::string("+-*/").find(signe)) + 0.5f) / 4;
+    return TirageDonnant(static_cast<int>(std::string("+-*/").find(signe)) + 1, 4, 1);
   };
   struct Cas {
     double avant;
@@ -513,16 +509,16 @@ TEST_F(CarreMagiquePartie, ASeededComputerNeverMakesTheNumberZeroOrNegative) {
 
 TEST_F(CarreMagiquePartie, TheComputersStartNumberHasThreeDigitsAndTakesNoLine) {
   ImposerTirages({0.0f, 0.99999994f});
-  EXPECT_TRUE(jeu.TirerDepart());
+  EXPECT_EQ(jeu.TirerDepart().issue, Issue::Joue);
   EXPECT_EQ(jeu.Nombre, 100);
   jeu.Etat = -1;
-  EXPECT_TRUE(jeu.TirerDepart());
+  EXPECT_EQ(jeu.TirerDepart().issue, Issue::Joue);
   EXPECT_EQ(jeu.Nombre, 999);
   EXPECT_EQ(jeu.Etat, 0);
 
   jeu.Etat = -1;
-  ImposerTirages({(951 - 100 + 0.5f) / 900});  // 951 is made of line 5, 159
-  EXPECT_FALSE(jeu.TirerDepart());
+  ImposerTirages({TirageDonnant(951, 900, 100)});  // 951 is made of line 5, 159
+  EXPECT_EQ(jeu.TirerDepart().issue, Issue::Refuse);
   EXPECT_EQ(jeu.Nombre, 951);
   EXPECT_EQ(jeu.Etat, -1);
   EXPECT_EQ(jeu.Lignes(5), "159");
@@ -530,7 +526,7 @@ TEST_F(CarreMagiquePartie, TheComputersStartNumberHasThreeDigitsAndTakesNoLine) 
   AmorcerHasard(15);
   for (int i = 0; i < 2000; ++i) {
     jeu.Etat = -1;
-    const bool accepte = jeu.TirerDepart();
+    const bool accepte = jeu.TirerDepart().issue == Issue::Joue;
     ASSERT_GE(jeu.Nombre, 100);
     ASSERT_LE(jeu.Nombre, 999);
     ASSERT_EQ(jeu.Nombre, PartieEntiere(jeu.Nombre));
@@ -539,7 +535,7 @@ TEST_F(CarreMagiquePartie, TheComputersStartNumberHasThreeDigitsAndTakesNoLine) 
   }
 }
 
-// --- The end of the game ------------------------------------------------------
+// ---- The end of the game ----
 
 TEST_F(CarreMagiquePartie, TheEighthLineEndsTheGameWithTheResult) {
   struct Cas {
@@ -561,7 +557,7 @@ TEST_F(CarreMagiquePartie, TheEighthLineEndsTheGameWithTheResult) {
     jeu.Nombre = 951;
     const FinDeCoup fin = jeu.TerminerCoup();
     EXPECT_EQ(fin.ligne, 5);
-    EXPECT_EQ(fin.resultat, c.resultat);
+    EXPECT_EQ(fin.message, c.resultat);
     EXPECT_EQ(jeu.LignesPrises, 8);
 
     // Moves go on after the end, take nothing and give the result again.
@@ -569,8 +565,8 @@ TEST_F(CarreMagiquePartie, TheEighthLineEndsTheGameWithTheResult) {
     const CoupJoueur coup = jeu.JouerCoup();
     EXPECT_EQ(jeu.Nombre, 959);
     EXPECT_EQ(coup.fin.ligne, 0);
-    EXPECT_EQ(coup.fin.resultat, c.resultat);
-    EXPECT_EQ(jeu.CoupOrdinateur().fin.resultat, c.resultat);
+    EXPECT_EQ(coup.fin.message, c.resultat);
+    EXPECT_EQ(jeu.CoupOrdinateur().fin.message, c.resultat);
     EXPECT_EQ(jeu.LignesPrises, 8);
   }
 }

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "CarreMagique.h"
-#include "DossierEssai.h"
+#include "Essai.h"
 #include "FichierParametres.h"
 #include "Nombres.h"
 
@@ -44,7 +44,9 @@ void SansBlocage(const std::string& nom, F f) {
 const std::string kCarreFichier = kCarre;
 const std::vector<std::string> kLignes = {"816", "357", "492", "834", "159", "672", "852", "654"};
 
-TEST(FichierParametres, HostileFilesGiveAClearMessageOrAPlayableGame) {
+using FichierParametres = Essai;
+
+TEST_F(FichierParametres, HostileFilesGiveAClearMessageOrAPlayableGame) {
   struct Cas {
     const char* nom;
     std::function<void(const DossierEssai&)> preparer;
@@ -117,7 +119,7 @@ TEST(FichierParametres, HostileFilesGiveAClearMessageOrAPlayableGame) {
     EXPECT_EQ(std::vector<std::string>(jeu.Lignes.valeurs.begin(), jeu.Lignes.valeurs.end()),
               kLignes);
     // Played: 350 is accepted and the computer takes line 2 with 350 + 7.
-    ASSERT_TRUE(jeu.ValiderDepart("350").accepte);
+    ASSERT_EQ(jeu.ValiderDepart("350").issue, Issue::Joue);
     EXPECT_EQ(jeu.CoupOrdinateur().fin.ligne, 2);
   }
 }

@@ -1,3 +1,6 @@
+// The "Carré Magique" window driven by clicks: the opening, the turn flow
+// and whole games.
+
 #include "kovar1.h"
 
 #include <QAccessible>
@@ -14,7 +17,7 @@
 #include <vector>
 
 #include "Calculs.h"
-#include "DossierEssai.h"
+#include "Essai.h"
 #include "kovar.h"
 #include "testui.h"
 
@@ -29,14 +32,13 @@ const QColor kVous(255, 128, 128), kMoi(128, 255, 255);
 
 // The draw that makes the computer's start number `n`.
 float Depart(int n) {
-  return (static_cast<float>(n - 100) + 0.5f) / 900;
+  return TirageDonnant(n, 900, 100);
 }
 
 // The program's way of holding the window: one engine for the whole run.
-class CarreMagiqueFenetre : public ::testing::Test {
+class Kovar1 : public ::testing::Test {
  protected:
-  CarreMagiqueFenetre()
-      : slot([this] { return std::make_unique<kovar1>(jeu, dossier.repertoire()); }) {
+  Kovar1() : slot([this] { return std::make_unique<kovar1>(jeu, dossier.repertoire()); }) {
     dossier.Ecrire(kCarre);
   }
 
@@ -66,7 +68,7 @@ class CarreMagiqueFenetre : public ::testing::Test {
   ui::FormSlot slot;
 };
 
-TEST_F(CarreMagiqueFenetre, OpensWithTheBoardFromTheFileAndNothingChosen) {
+TEST_F(Kovar1, OpensWithTheBoardFromTheFileAndNothingChosen) {
   QWidget* w = Ouvrir();
   EXPECT_EQ(w->windowTitle(), "Carré Magique");
   EXPECT_EQ(w->size(), QSize(430, 267));
@@ -104,7 +106,7 @@ TEST_F(CarreMagiqueFenetre, OpensWithTheBoardFromTheFileAndNothingChosen) {
   EXPECT_EQ(ordre, attendu);
 }
 
-TEST_F(CarreMagiqueFenetre, ThePlayerBeginsAndTheComputerPlaysOnTheStartNumberAtOnce) {
+TEST_F(Kovar1, ThePlayerBeginsAndTheComputerPlaysOnTheStartNumberAtOnce) {
   QWidget* w = Ouvrir();
   Click(w, "Option1(0)");
   EXPECT_EQ(Caption(w, "Label2"), "Donner le chiffre de départ");
@@ -119,7 +121,7 @@ TEST_F(CarreMagiqueFenetre, ThePlayerBeginsAndTheComputerPlaysOnTheStartNumberAt
   }
 
   Taper(w, "100");  // nothing takes a line from 100: the computer draws "+" 5
-  ImposerTirages({4.5f / 9, 0.5f / 4});
+  ImposerTirages({TirageDonnant(5, 9, 1), TirageDonnant(1, 4, 1)});
   Click(w, "Command3");
   EXPECT_FALSE(Find(w, "Command3")->isVisibleTo(w));
   EXPECT_EQ(Caption(w, "Label2"), "J'ai joué + 5");
@@ -129,7 +131,7 @@ TEST_F(CarreMagiqueFenetre, ThePlayerBeginsAndTheComputerPlaysOnTheStartNumberAt
   EXPECT_FALSE(Checked(w, "Option1(1)"));
 }
 
-TEST_F(CarreMagiqueFenetre, AStartNumberAcceptedWhileMoiIsSelectedStillHasTheComputerPlay) {
+TEST_F(Kovar1, AStartNumberAcceptedWhileMoiIsSelectedStillHasTheComputerPlay) {
   QWidget* w = Ouvrir();
   Click(w, "Option1(0)");
   ImposerTirages({Depart(951)});  // line 5's digits: refused, "Moi" stays selected
@@ -149,7 +151,7 @@ TEST_F(CarreMagiqueFenetre, AStartNumberAcceptedWhileMoiIsSelectedStillHasTheCom
   EXPECT_EQ(jeu.Scores(2), 1);
 }
 
-TEST_F(CarreMagiqueFenetre, TheComputerBeginsAndEachSidePaintsTheLinesItTakes) {
+TEST_F(Kovar1, TheComputerBeginsAndEachSidePaintsTheLinesItTakes) {
   QWidget* w = Ouvrir();
   ImposerTirages({Depart(951)});  // line 5's digits: refused, nothing shows it
   Click(w, "Option1(1)");
@@ -189,7 +191,7 @@ TEST_F(CarreMagiqueFenetre, TheComputerBeginsAndEachSidePaintsTheLinesItTakes) {
   EXPECT_EQ(jeu.Scores(2), 1);
 }
 
-TEST_F(CarreMagiqueFenetre, TheLastLineShowsTheResultAndLaterMovesShowItAgain) {
+TEST_F(Kovar1, TheLastLineShowsTheResultAndLaterMovesShowItAgain) {
   QWidget* w = Ouvrir();
   MoiCommenceA(w, 150);
   for (int k = 1; k <= 8; ++k)
@@ -213,7 +215,7 @@ TEST_F(CarreMagiqueFenetre, TheLastLineShowsTheResultAndLaterMovesShowItAgain) {
   EXPECT_EQ(jeu.LignesPrises, 8);
 }
 
-TEST_F(CarreMagiqueFenetre, FinDuJeuThenReopeningGivesAFreshGameWithTheOperationStillInForce) {
+TEST_F(Kovar1, FinDuJeuThenReopeningGivesAFreshGameWithTheOperationStillInForce) {
   QWidget* w = Ouvrir();
   MoiCommenceA(w, 150);
   Click(w, "Option2(0)");
@@ -239,7 +241,7 @@ TEST_F(CarreMagiqueFenetre, FinDuJeuThenReopeningGivesAFreshGameWithTheOperation
   EXPECT_EQ(Couleur(w, 19), kMoi);
 }
 
-TEST_F(CarreMagiqueFenetre, AMissingParameterFileIsToldByTheMenuAndTheNextClickTriesAgain) {
+TEST_F(Kovar1, AMissingParameterFileIsToldByTheMenuAndTheNextClickTriesAgain) {
   std::filesystem::remove(dossier.fichier());
   ui::FormSlot menu([this] {
     return std::make_unique<kovar>(
@@ -267,12 +269,12 @@ TEST_F(CarreMagiqueFenetre, AMissingParameterFileIsToldByTheMenuAndTheNextClickT
 // With the keyboard alone: Space on "Valider" of the start number hides it, and
 // the focus lands on the first operation, so the next Space cannot close the
 // window.
-TEST_F(CarreMagiqueFenetre, TheStartNumberByKeyboardLeavesTheFocusOnTheOperations) {
+TEST_F(Kovar1, TheStartNumberByKeyboardLeavesTheFocusOnTheOperations) {
   QWidget* w = Ouvrir();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   Click(w, "Option1(0)");
   Taper(w, "100");
-  ImposerTirages({4.5f / 9, 0.5f / 4});
+  ImposerTirages({TirageDonnant(5, 9, 1), TirageDonnant(1, 4, 1)});  // "+" 5
   QWidget* valider = Find(w, "Command3");
   valider->setFocus();
   QTest::keyClick(valider, Qt::Key_Space);
@@ -285,7 +287,7 @@ TEST_F(CarreMagiqueFenetre, TheStartNumberByKeyboardLeavesTheFocusOnTheOperation
 
 // Assistive technology's Toggle on "Vous" is the player's choice: the start
 // box appears as after a click.
-TEST_F(CarreMagiqueFenetre, ToggleThroughAssistiveTechnologyChoosesWhoBegins) {
+TEST_F(Kovar1, ToggleThroughAssistiveTechnologyChoosesWhoBegins) {
   QWidget* w = Ouvrir();
   QAccessible::queryAccessibleInterface(Find(w, "Option1(0)"))
       ->actionInterface()
@@ -296,7 +298,7 @@ TEST_F(CarreMagiqueFenetre, ToggleThroughAssistiveTechnologyChoosesWhoBegins) {
 
 // A painted cell shows its side's colour flat across its face and tells screen
 // readers whose line it is.
-TEST_F(CarreMagiqueFenetre, PaintedCellsShowTheirColourFlatAndSayWhoseLineItIs) {
+TEST_F(Kovar1, PaintedCellsShowTheirColourFlatAndSayWhoseLineItIs) {
   QWidget* w = Ouvrir();
   MoiCommenceA(w, 150);
   Click(w, "Option2(0)");
@@ -317,7 +319,7 @@ TEST_F(CarreMagiqueFenetre, PaintedCellsShowTheirColourFlatAndSayWhoseLineItIs) 
 // Where each sign is drawn, a click selects that sign, the lowest ink of "+"
 // included (it lies inside the "-" button); and each digit's caption is closer
 // to its own circle than to the next one.
-TEST_F(CarreMagiqueFenetre, AClickLandsOnTheSignItPointsAtAndDigitsSitWithTheirCircles) {
+TEST_F(Kovar1, AClickLandsOnTheSignItPointsAtAndDigitsSitWithTheirCircles) {
   QWidget* w = Ouvrir();
   QWidget* cadre = Find(w, "Frame4");
   auto encre = [](QWidget* option) {  // the caption's black ink, in the option's frame

@@ -1,3 +1,6 @@
+// The engine of "Chausse Trappe": moves of both sides, the computer's search
+// and the judging of the proposals.
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,12 +9,10 @@
 #include <vector>
 
 #include "Calculs.h"
+#include "Essai.h"
 #include "JeuTrappe.h"
 
 namespace {
-
-const std::string kTousJoues =
-    "Tous les chiffres on été joués, Essayez de deviner mon nombre secret";
 
 // A game just started, with the secrets given.
 JeuTrappe Partie(int secretJoueur, int secretProgramme) {
@@ -28,7 +29,15 @@ void SeulsLibres(Camp& camp, const std::vector<int>& chiffres) {
   for (int d : chiffres) camp.ChiffreJoue[static_cast<std::size_t>(d)] = 0;
 }
 
-TEST(TrappeAppliquer, NumberIsTheLeftOperandAndDivisionRoundsDown) {
+using JeuTrappeAppliquer = Essai;
+using JeuTrappeChercherCoup = Essai;
+using JeuTrappeCoupDuJoueur = Essai;
+using JeuTrappeCoupDuProgramme = Essai;
+using JeuTrappeJugerPropositions = Essai;
+using JeuTrappeNouvellePartie = Essai;
+using JeuTrappePartie = Essai;
+
+TEST_F(JeuTrappeAppliquer, NumberIsTheLeftOperandAndDivisionRoundsDown) {
   struct Cas {
     std::int64_t nombre;
     int chiffre, operation;
@@ -48,7 +57,7 @@ TEST(TrappeAppliquer, NumberIsTheLeftOperandAndDivisionRoundsDown) {
   EXPECT_THROW(JeuTrappe::Appliquer(1, 3, 5), std::invalid_argument);
 }
 
-TEST(TrappeNouvellePartie, DrawsBothSecretsAndKeepsScoresAndHistory) {
+TEST_F(JeuTrappeNouvellePartie, DrawsBothSecretsAndKeepsScoresAndHistory) {
   JeuTrappe jeu = Partie(30, 40);
   jeu.Joueur.Score = 7;
   jeu.Programme.Score = 4;
@@ -74,13 +83,13 @@ TEST(TrappeNouvellePartie, DrawsBothSecretsAndKeepsScoresAndHistory) {
   EXPECT_EQ(jeu.Historique[3], -12);
 }
 
-TEST(TrappeCoupDuJoueur, ReachingTheOwnSecretScoresFiveAndEndsWithoutCounting) {
+TEST_F(JeuTrappeCoupDuJoueur, ReachingTheOwnSecretScoresFiveAndEndsWithoutCounting) {
   JeuTrappe jeu = Partie(45, 60);
   jeu.NombreCalcul = 40;
   jeu.NombreCoups = 17;  // even on the last move, no guessing stage follows
   const ResultatCoup coup = jeu.CoupDuJoueur(5, 1);
-  EXPECT_EQ(coup.issue, IssueCoup::Atteint);
-  EXPECT_TRUE(coup.finDePartie);
+  EXPECT_EQ(coup.issue, Issue::Joue);
+  EXPECT_TRUE(coup.partieFinie);
   EXPECT_FALSE(coup.tousLesChiffresJoues);
   EXPECT_EQ(jeu.Joueur.Score, 5);
   EXPECT_EQ(jeu.Programme.Score, 0);
@@ -91,26 +100,26 @@ TEST(TrappeCoupDuJoueur, ReachingTheOwnSecretScoresFiveAndEndsWithoutCounting) {
   EXPECT_EQ(jeu.Historique[0], 45);
 }
 
-TEST(TrappeCoupDuJoueur, TheEighteenthMoveEntersTheGuessingStageAndStillPasses) {
+TEST_F(JeuTrappeCoupDuJoueur, TheEighteenthMoveEntersTheGuessingStageAndStillPasses) {
   JeuTrappe jeu = Partie(45, 60);
   jeu.NombreCoups = 17;
   jeu.Message = "j'ai joué + 9 , à vous";
   const ResultatCoup coup = jeu.CoupDuJoueur(2, 3);
-  EXPECT_EQ(coup.issue, IssueCoup::Passe);
+  EXPECT_EQ(coup.issue, Issue::Joue);
   EXPECT_TRUE(coup.tousLesChiffresJoues);
-  EXPECT_FALSE(coup.finDePartie);
+  EXPECT_FALSE(coup.partieFinie);
   EXPECT_EQ(jeu.NombreCoups, 18);
   EXPECT_EQ(jeu.Etape, EtapePropositions);
   EXPECT_EQ(jeu.Message, kTousJoues);
   EXPECT_EQ(jeu.Joueur.ChiffreJoue[2], 1);
 }
 
-TEST(TrappeCoupDuJoueur, TheComputersSecretCountsForNothing) {
+TEST_F(JeuTrappeCoupDuJoueur, TheComputersSecretCountsForNothing) {
   JeuTrappe jeu = Partie(45, 10);  // "+ 9" from 1 gives the computer's secret
   jeu.Message = "j'ai joué - 1 , à vous";
   const ResultatCoup coup = jeu.CoupDuJoueur(9, 1);
-  EXPECT_EQ(coup.issue, IssueCoup::Passe);
-  EXPECT_FALSE(coup.finDePartie);
+  EXPECT_EQ(coup.issue, Issue::Joue);
+  EXPECT_FALSE(coup.partieFinie);
   EXPECT_EQ(jeu.NombreCalcul, 10);
   EXPECT_EQ(jeu.NombreCoups, 1);
   EXPECT_EQ(jeu.Etape, EtapeJeu);
@@ -118,7 +127,7 @@ TEST(TrappeCoupDuJoueur, TheComputersSecretCountsForNothing) {
   EXPECT_EQ(jeu.Message, "j'ai joué - 1 , à vous");  // the computer's reply writes it
 }
 
-TEST(TrappeCoupDuJoueur, StoresItsResultAtTheHistoryIndexAndKeepsNothingPastTheTenth) {
+TEST_F(JeuTrappeCoupDuJoueur, StoresItsResultAtTheHistoryIndexAndKeepsNothingPastTheTenth) {
   JeuTrappe jeu = Partie(98, 99);
   jeu.CoupDuJoueur(4, 1);  // before any start of the turn: entry 0
   EXPECT_EQ(jeu.Historique[0], 5);
@@ -129,25 +138,26 @@ TEST(TrappeCoupDuJoueur, StoresItsResultAtTheHistoryIndexAndKeepsNothingPastTheT
   jeu.RangHistorique = 10;
   const auto historique = jeu.Historique;
   const ResultatCoup coup = jeu.CoupDuJoueur(2, 2);
-  EXPECT_EQ(coup.issue, IssueCoup::Passe);
+  EXPECT_EQ(coup.issue, Issue::Joue);
+  EXPECT_FALSE(coup.partieFinie);
   EXPECT_EQ(jeu.NombreCalcul, 13);
   EXPECT_EQ(jeu.NombreCoups, 3);
   EXPECT_EQ(jeu.Historique, historique);
 }
 
-TEST(TrappeCoupDuJoueur, RefusesAPlayedDigitAndValuesOutOfRangeWithoutChangingAnything) {
+TEST_F(JeuTrappeCoupDuJoueur, RefusesAPlayedDigitAndValuesOutOfRangeWithoutChangingAnything) {
   JeuTrappe jeu = Partie(45, 60);
   jeu.CoupDuJoueur(7, 1);
   const JeuTrappe avant = jeu;
   const int refuses[][2] = {{7, 2}, {0, 1}, {10, 1}, {-1, 1}, {3, 0}, {3, 5}};
   for (const auto& coup : refuses) {
-    EXPECT_EQ(jeu.CoupDuJoueur(coup[0], coup[1]).issue, IssueCoup::Refuse)
+    EXPECT_EQ(jeu.CoupDuJoueur(coup[0], coup[1]).issue, Issue::Refuse)
         << coup[0] << " op " << coup[1];
     EXPECT_EQ(jeu, avant);
   }
 }
 
-TEST(TrappeChercherCoup, ClosestMoveLaterOnTiesStoppingAtTheFirstExactHit) {
+TEST_F(JeuTrappeChercherCoup, ClosestMoveLaterOnTiesStoppingAtTheFirstExactHit) {
   struct Cas {
     std::int64_t nombre;
     int secret;
@@ -182,7 +192,7 @@ TEST(TrappeChercherCoup, ClosestMoveLaterOnTiesStoppingAtTheFirstExactHit) {
   EXPECT_FALSE(jeu.ChercherCoup().has_value());
 }
 
-TEST(TrappeCoupDuProgramme, PlaysAndReportsTheMove) {
+TEST_F(JeuTrappeCoupDuProgramme, PlaysAndReportsTheMove) {
   JeuTrappe jeu = Partie(45, 50);
   const Changements changements = jeu.CoupDuProgramme();
   EXPECT_EQ(jeu.Message, "j'ai joué + 9 , à vous");
@@ -190,10 +200,10 @@ TEST(TrappeCoupDuProgramme, PlaysAndReportsTheMove) {
   EXPECT_EQ(jeu.Programme.ChiffreJoue[9], 1);
   EXPECT_EQ(jeu.NombreCoups, 1);
   EXPECT_EQ(jeu.Etape, EtapeJeu);
-  EXPECT_FALSE(changements.tousLesChiffresJoues || changements.finDePartie);
+  EXPECT_FALSE(changements.tousLesChiffresJoues || changements.partieFinie);
 }
 
-TEST(TrappeCoupDuProgramme, ReachingItsSecretScoresFiveEvenOnTheEighteenthMove) {
+TEST_F(JeuTrappeCoupDuProgramme, ReachingItsSecretScoresFiveEvenOnTheEighteenthMove) {
   for (const int coups : {3, 17}) {
     JeuTrappe jeu = Partie(20, 45);
     jeu.NombreCalcul = 9;
@@ -206,12 +216,12 @@ TEST(TrappeCoupDuProgramme, ReachingItsSecretScoresFiveEvenOnTheEighteenthMove) 
     EXPECT_EQ(jeu.Joueur.Score, 2);
     EXPECT_EQ(jeu.Etape, EtapeFinie);
     EXPECT_EQ(jeu.NombreCoups, coups + 1);
-    EXPECT_TRUE(changements.finDePartie);
+    EXPECT_TRUE(changements.partieFinie);
     EXPECT_FALSE(changements.tousLesChiffresJoues);
   }
 }
 
-TEST(TrappeCoupDuProgramme, ThePlayersSecretCountsForNothing) {
+TEST_F(JeuTrappeCoupDuProgramme, ThePlayersSecretCountsForNothing) {
   JeuTrappe jeu = Partie(45, 50);
   jeu.NombreCalcul = 90;  // "/ 2" gives 45
   jeu.CoupDuProgramme();
@@ -220,7 +230,7 @@ TEST(TrappeCoupDuProgramme, ThePlayersSecretCountsForNothing) {
   EXPECT_EQ(jeu.Etape, EtapeJeu);
 }
 
-TEST(TrappeCoupDuProgramme, FromTheEighteenthMoveOnItOnlyCallsForProposals) {
+TEST_F(JeuTrappeCoupDuProgramme, FromTheEighteenthMoveOnItOnlyCallsForProposals) {
   JeuTrappe jeu = Partie(45, 50);
   jeu.NombreCoups = 17;
   SeulsLibres(jeu.Programme, {1});
@@ -232,7 +242,7 @@ TEST(TrappeCoupDuProgramme, FromTheEighteenthMoveOnItOnlyCallsForProposals) {
   EXPECT_TRUE(changements.tousLesChiffresJoues);
 }
 
-TEST(TrappePartie, NothingChangesAGameOnceItIsOver) {
+TEST_F(JeuTrappePartie, NothingChangesAGameOnceItIsOver) {
   // Each way a game ends; then every operation that could score is tried.
   struct Cas {
     const char* nom;
@@ -256,14 +266,14 @@ TEST(TrappePartie, NothingChangesAGameOnceItIsOver) {
     const JeuTrappe fini = jeu;
     for (int fois = 0; fois < 3; ++fois) {
       EXPECT_FALSE(jeu.CoupDuProgramme().tousLesChiffresJoues);
-      EXPECT_FALSE(jeu.JugerPropositions("50").finDePartie);
-      EXPECT_EQ(jeu.CoupDuJoueur(1, 1).issue, IssueCoup::Refuse);
+      EXPECT_FALSE(jeu.JugerPropositions("50").partieFinie);
+      EXPECT_EQ(jeu.CoupDuJoueur(1, 1).issue, Issue::Refuse);
     }
     EXPECT_EQ(jeu, fini);
   }
 }
 
-TEST(TrappeCoupDuProgramme, WithNoDigitLeftItPlaysNothingAndSaysSo) {
+TEST_F(JeuTrappeCoupDuProgramme, WithNoDigitLeftItPlaysNothingAndSaysSo) {
   JeuTrappe jeu = Partie(45, 50);
   SeulsLibres(jeu.Programme, {});
   jeu.NombreCoups = 9;
@@ -273,7 +283,7 @@ TEST(TrappeCoupDuProgramme, WithNoDigitLeftItPlaysNothingAndSaysSo) {
   EXPECT_EQ(jeu.Message, "Je n'ai plus de chiffre disponible, à vous");
   attendu.Message = jeu.Message;
   EXPECT_EQ(jeu, attendu);
-  EXPECT_FALSE(changements.tousLesChiffresJoues || changements.finDePartie);
+  EXPECT_FALSE(changements.tousLesChiffresJoues || changements.partieFinie);
 }
 
 // A game where the proposal of the computer is p: the history sums to 9 p.
@@ -286,7 +296,7 @@ JeuTrappe Propositions(int secretJoueur, int secretProgramme, std::int64_t p) {
   return jeu;
 }
 
-TEST(TrappeJugerPropositions, TheWorkedExample) {
+TEST_F(JeuTrappeJugerPropositions, TheWorkedExample) {
   JeuTrappe jeu = Partie(47, 55);
   jeu.Historique = {0, 30, 45, 60, 52, 48, 50, 49, 51, 47};
   jeu.Etape = EtapePropositions;
@@ -296,10 +306,10 @@ TEST(TrappeJugerPropositions, TheWorkedExample) {
   EXPECT_EQ(jeu.Programme.Score, 1);
   EXPECT_EQ(jeu.Joueur.Score, 0);
   EXPECT_EQ(jeu.Etape, EtapeFinie);
-  EXPECT_TRUE(changements.finDePartie);
+  EXPECT_TRUE(changements.partieFinie);
 }
 
-TEST(TrappeJugerPropositions, VerdictsInTheirOrder) {
+TEST_F(JeuTrappeJugerPropositions, VerdictsInTheirOrder) {
   struct Cas {
     const char* texte;
     int secretProgramme;
@@ -338,14 +348,14 @@ TEST(TrappeJugerPropositions, VerdictsInTheirOrder) {
   }
 }
 
-TEST(TrappeJugerPropositions, TheAverageRoundsDown) {
+TEST_F(JeuTrappeJugerPropositions, TheAverageRoundsDown) {
   JeuTrappe jeu = Propositions(41, 55, 0);
   jeu.Historique[0] = -10;
   jeu.JugerPropositions("0");
   EXPECT_EQ(jeu.Message.substr(0, 25), "Moi je vous propose : -2,");
 }
 
-TEST(TrappePartie, ResultsPast32767StayExactToTheProposal) {
+TEST_F(JeuTrappePartie, ResultsPast32767StayExactToTheProposal) {
   // The computer has played its nine digits first and the number is back at 1.
   JeuTrappe jeu = Partie(21, 50);
   SeulsLibres(jeu.Programme, {});
@@ -353,7 +363,9 @@ TEST(TrappePartie, ResultsPast32767StayExactToTheProposal) {
   const int coups[][2] = {{9, 1}, {8, 3}, {7, 3}, {6, 3}, {5, 3}, {4, 3}, {3, 3}, {2, 3}, {1, 4}};
   for (const auto& coup : coups) {
     jeu.TourDuJoueur();
-    ASSERT_EQ(jeu.CoupDuJoueur(coup[0], coup[1]).issue, IssueCoup::Passe);
+    const ResultatCoup resultat = jeu.CoupDuJoueur(coup[0], coup[1]);
+    ASSERT_EQ(resultat.issue, Issue::Joue);
+    ASSERT_FALSE(resultat.partieFinie);
     jeu.CoupDuProgramme();
   }
   EXPECT_EQ(jeu.NombreCalcul, 403200);

@@ -1,3 +1,6 @@
+// The "Chausse Trappe" window driven by clicks: moves, proposals and scores
+// that carry over the run.
+
 #include <QApplication>
 #include <QFont>
 #include <QGroupBox>
@@ -7,6 +10,7 @@
 #include <string>
 
 #include "Calculs.h"
+#include "Essai.h"
 #include "JeuTrappe.h"
 #include "Nombres.h"
 #include "kovar2.h"
@@ -19,16 +23,15 @@ using testui::Checked;
 using testui::Click;
 using testui::Find;
 
-const std::string kTousJoues =
-    "Tous les chiffres on été joués, Essayez de deviner mon nombre secret, à vous";
+const std::string kTousJouesAVous = kTousJoues + ", à vous";
 
 // The draw that gives a secret: floor(r * 80) + 20.
 float Tirage(int secret) {
-  return (static_cast<float>(secret - 20) + 0.5f) / 80;
+  return TirageDonnant(secret, 80, 20);
 }
 
 // One engine for the whole run, as in the program, and the window's slot.
-class FenetreTrappe : public ::testing::Test {
+class Kovar2 : public ::testing::Test {
  protected:
   void Ouvrir(int secretJoueur, int secretProgramme) {
     ImposerTirages({Tirage(secretJoueur), Tirage(secretProgramme)});
@@ -63,7 +66,7 @@ class FenetreTrappe : public ::testing::Test {
   QWidget* fenetre = nullptr;
 };
 
-TEST_F(FenetreTrappe, OpensWithItsControlsInPlaceAndANewGame) {
+TEST_F(Kovar2, OpensWithItsControlsInPlaceAndANewGame) {
   Ouvrir(47, 99);
   EXPECT_EQ(fenetre->windowTitle(), "Chausse Trappe");
   EXPECT_EQ(fenetre->size(), QSize(445, 198));
@@ -116,7 +119,7 @@ TEST_F(FenetreTrappe, OpensWithItsControlsInPlaceAndANewGame) {
   EXPECT_EQ(QApplication::focusWidget()->objectName(), "Option3(0)");
 }
 
-TEST_F(FenetreTrappe, ValiderWaitsForADigitAndAnOperationAndTheComputerAnswersAtOnce) {
+TEST_F(Kovar2, ValiderWaitsForADigitAndAnOperationAndTheComputerAnswersAtOnce) {
   Ouvrir(47, 99);
   Click(fenetre, "Command1");
   Click(fenetre, "Option1(8)");
@@ -139,7 +142,7 @@ TEST_F(FenetreTrappe, ValiderWaitsForADigitAndAnOperationAndTheComputerAnswersAt
   EXPECT_EQ(jeu.NombreCoups, 2);
 }
 
-TEST_F(FenetreTrappe, AWholeGameToTheProposalsThenAnother) {
+TEST_F(Kovar2, AWholeGameToTheProposalsThenAnother) {
   Ouvrir(47, 99);
   Click(fenetre, "Option3(0)");
   // Dividing by each digit in turn keeps the number small and away from both secrets.
@@ -153,7 +156,7 @@ TEST_F(FenetreTrappe, AWholeGameToTheProposalsThenAnother) {
     }
   }
   EXPECT_EQ(jeu.NombreCoups, 18);
-  EXPECT_EQ(Caption(fenetre, "Label2"), kTousJoues);
+  EXPECT_EQ(Caption(fenetre, "Label2"), kTousJouesAVous);
   EXPECT_EQ(Caption(fenetre, "Label4(0)"), "Proposition");
   EXPECT_EQ(Caption(fenetre, "Command1"), "Valider");
   EXPECT_EQ(Caption(fenetre, "Label5(0)"), "0");
@@ -181,7 +184,7 @@ TEST_F(FenetreTrappe, AWholeGameToTheProposalsThenAnother) {
   EXPECT_FALSE(Checked(fenetre, "Option3(0)"));
 }
 
-TEST_F(FenetreTrappe, RepeatedClicksOnVousStartOneTurnAndNothingScoresAfterTheVerdict) {
+TEST_F(Kovar2, RepeatedClicksOnVousStartOneTurnAndNothingScoresAfterTheVerdict) {
   jeu.Historique.fill(900);  // entries left by an earlier game
   jeu.Historique[0] = 0;
   Ouvrir(47, 99);
@@ -193,7 +196,7 @@ TEST_F(FenetreTrappe, RepeatedClicksOnVousStartOneTurnAndNothingScoresAfterTheVe
   Find<QRadioButton>(fenetre, "Option3(0)")->click();
   EXPECT_EQ(jeu.RangHistorique, 1);
   for (int chiffre = 1; chiffre <= 9; ++chiffre) Jouer(chiffre, 4);
-  ASSERT_EQ(Caption(fenetre, "Label2"), kTousJoues);
+  ASSERT_EQ(Caption(fenetre, "Label2"), kTousJouesAVous);
   // All nine results of this game are in the history, none of the earlier one.
   for (std::size_t i = 1; i < 10; ++i) EXPECT_LT(jeu.Historique[i], 900) << i;
   Proposer("99");
@@ -218,7 +221,7 @@ TEST_F(FenetreTrappe, RepeatedClicksOnVousStartOneTurnAndNothingScoresAfterTheVe
   EXPECT_EQ(Caption(fenetre, "Label2"), "Qui joue en 1er ?");
 }
 
-TEST_F(FenetreTrappe, ThePlayersHitShowsTheNumberBeforeTheMoveAndTheScores) {
+TEST_F(Kovar2, ThePlayersHitShowsTheNumberBeforeTheMoveAndTheScores) {
   Ouvrir(20, 99);
   Click(fenetre, "Option3(1)");  // the computer begins: "+ 9" gives 10
   EXPECT_EQ(Caption(fenetre, "Label2"), "j'ai joué + 9 , à vous");
@@ -243,7 +246,7 @@ TEST_F(FenetreTrappe, ThePlayersHitShowsTheNumberBeforeTheMoveAndTheScores) {
   EXPECT_EQ(jeu.Joueur.ChiffreJoue[9], 1);
 }
 
-TEST_F(FenetreTrappe, ScoresCarryOverClosingAndReopeningTheWindow) {
+TEST_F(Kovar2, ScoresCarryOverClosingAndReopeningTheWindow) {
   Ouvrir(47, 20);
   // "Moi" twice: the computer plays twice in a row, "+ 9" then "* 2".
   Click(fenetre, "Option3(1)");
@@ -271,7 +274,7 @@ TEST_F(FenetreTrappe, ScoresCarryOverClosingAndReopeningTheWindow) {
 
 // A move played with the keyboard alone hides its digit; Tab and Shift+Tab
 // still reach the digits left, whichever one had the focus.
-TEST_F(FenetreTrappe, TabAndShiftTabReachTheDigitsLeftAfterAMove) {
+TEST_F(Kovar2, TabAndShiftTabReachTheDigitsLeftAfterAMove) {
   Ouvrir(47, 99);
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
   auto touche = [&](const std::string& nom, Qt::Key key) {

@@ -1,15 +1,20 @@
+// Random draws and the program folder.
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 
 #include "Calculs.h"
+#include "Essai.h"
 #include "FichiersRepertoires.h"
 #include "Nombres.h"
 
 namespace {
 
-TEST(Calculs, DrawsStayInRangeAndCoverEachDigitEvenly) {
+using Calculs = Essai;
+
+TEST_F(Calculs, DrawsStayInRangeAndCoverEachDigitEvenly) {
   AmorcerHasard(42);
   std::array<int, 10> compte{};
   const int tirages = 90000;
@@ -26,7 +31,7 @@ TEST(Calculs, DrawsStayInRangeAndCoverEachDigitEvenly) {
   for (int d = 1; d <= 9; ++d) EXPECT_NEAR(compte[d], tirages / 9, tirages / 90) << d;
 }
 
-TEST(Calculs, TheSameSeedGivesTheSameSequenceAndImposedDrawsComeFirst) {
+TEST_F(Calculs, TheSameSeedGivesTheSameSequenceAndImposedDrawsComeFirst) {
   AmorcerHasard(7);
   const float a = TirageUniforme(), b = TirageUniforme();
   AmorcerHasard(7);

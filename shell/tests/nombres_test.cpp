@@ -1,8 +1,11 @@
+// The number conventions: number texts, reading numbers back, rounding.
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "Echec.h"
+#include "Essai.h"
 #include "Nombres.h"
 
 namespace {
@@ -11,10 +14,10 @@ namespace {
 const FormatNombre kFrancais{",", "\u202F"};
 const FormatNombre kAnglais{".", ","};
 
-class Nombres : public ::testing::Test {
+// Under the French format; the fixture restores the usual one afterwards.
+class Nombres : public Essai {
  protected:
   void SetUp() override { DefinirFormatUtilisateur(kFrancais); }
-  void TearDown() override { DefinirFormatUtilisateur({}); }
 };
 
 TEST_F(Nombres, TexteNombreAndTexteCourt) {

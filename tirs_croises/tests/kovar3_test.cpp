@@ -1,3 +1,6 @@
+// The "Tirs Croisés" window driven by clicks: the opening move, refused and
+// accepted clicks, and whole games to each verdict.
+
 #include "kovar3.h"
 
 #include <QAccessible>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "Calculs.h"
+#include "Essai.h"
 #include "TirsCroises.h"
 #include "testui.h"
 
@@ -24,17 +28,9 @@ using testui::Checked;
 using testui::Click;
 using testui::Find;
 
-using Lignes = std::array<std::array<int, 5>, 5>;
-
-const Lignes kExemple = {
-    {{3, 9, 2, 5, 1}, {4, 6, 7, 8, 8}, {2, 3, 9, 4, 5}, {1, 2, 3, 4, 5}, {6, 8, 7, 6, 5}}};
-
 // The next deal gives exactly these rows.
-void ImposerGrille(const Lignes& lignes) {
-  std::vector<float> tirages;
-  for (const auto& ligne : lignes)
-    for (int d : ligne) tirages.push_back(static_cast<float>((d - 0.5) / 9.0));
-  ImposerTirages(tirages);
+void ImposerGrille(const LignesDeGrille& lignes) {
+  ImposerTirages(TiragesDeGrille(lignes));
 }
 
 std::string Cellule(int k) {
@@ -206,7 +202,7 @@ TEST_F(Kovar3, ChoosingATurnByHandChangesNothing) {
 
 // How a game dealt from this seed ends when the player always takes the
 // biggest offered cell, the first one on a tie.
-struct Issue {
+struct FinSimulee {
   std::string verdict;
   bool joueurBloque = false;
 };
@@ -222,14 +218,14 @@ int PlusGrosseOfferte(const TirsCroises& jeu, int ligne, int colonne) {
   return choisie;
 }
 
-Issue Simuler(std::uint64_t graine) {
+FinSimulee Simuler(std::uint64_t graine) {
   AmorcerHasard(graine);
   TirsCroises jeu;
   jeu.DistribuerGrille();
   while (true) {
-    if (!jeu.CoupOrdinateur().aJoue) return {jeu.Verdict(), false};
+    if (jeu.CoupOrdinateur().issue != Issue::Joue) return {jeu.Verdict(), false};
     const ResultatTour tour = jeu.TourJoueur();
-    if (!tour.peutJouer) return {jeu.Verdict(), true};
+    if (tour.partieFinie) return {jeu.Verdict(), true};
     jeu.CoupJoueur(PlusGrosseOfferte(jeu, tour.ligne, tour.colonne));
   }
 }
@@ -238,8 +234,8 @@ TEST_F(Kovar3, WholeGamesPlayedByClicksEndOnEachVerdict) {
   // A seed for each verdict and each side that gets blocked.
   std::map<std::pair<std::string, bool>, std::uint64_t> graines;
   for (std::uint64_t graine = 1; graine < 5000 && graines.size() < 6; ++graine) {
-    const Issue issue = Simuler(graine);
-    graines.emplace(std::pair{issue.verdict, issue.joueurBloque}, graine);
+    const FinSimulee fin = Simuler(graine);
+    graines.emplace(std::pair{fin.verdict, fin.joueurBloque}, graine);
   }
   ASSERT_EQ(graines.size(), 6u);
 

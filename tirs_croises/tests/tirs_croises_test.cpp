@@ -1,3 +1,6 @@
+// The engine of "Tirs Croisés": the deal, the player's turn and move, the
+// computer's choice and whole games.
+
 #include "TirsCroises.h"
 
 #include <gtest/gtest.h>
@@ -8,22 +11,20 @@
 #include <vector>
 
 #include "Calculs.h"
+#include "Essai.h"
 
 namespace {
 
-using Lignes = std::array<std::array<int, 5>, 5>;
+using Lignes = LignesDeGrille;
 
 // The draw r that deals digit d: 1 + 9r falls halfway between d and d + 1.
 float TiragePour(int d) {
-  return static_cast<float>((d - 0.5) / 9.0);
+  return TirageDonnant(d, 9, 1);
 }
 
 // A game dealt with exactly these rows, through the draws.
 TirsCroises Distribuer(const Lignes& lignes) {
-  std::vector<float> tirages;
-  for (const auto& ligne : lignes)
-    for (int d : ligne) tirages.push_back(TiragePour(d));
-  ImposerTirages(tirages);
+  ImposerTirages(TiragesDeGrille(lignes));
   TirsCroises jeu;
   jeu.DistribuerGrille();
   return jeu;
@@ -48,12 +49,16 @@ Lignes Valeurs(const TirsCroises& jeu) {
   return lignes;
 }
 
-const Lignes kExemple = {
-    {{3, 9, 2, 5, 1}, {4, 6, 7, 8, 8}, {2, 3, 9, 4, 5}, {1, 2, 3, 4, 5}, {6, 8, 7, 6, 5}}};
+using TirsCroisesCoupJoueur = Essai;
+using TirsCroisesCoupOrdinateur = Essai;
+using TirsCroisesDistribution = Essai;
+using TirsCroisesPartie = Essai;
+using TirsCroisesTour = Essai;
+using TirsCroisesVerdict = Essai;
 
-// Deal ----------------------------------------------------------------------
+// ---- Deal ----
 
-TEST(TirsCroisesDistribution, TakesTheIntegerPartOfEachDrawRowByRow) {
+TEST_F(TirsCroisesDistribution, TakesTheIntegerPartOfEachDrawRowByRow) {
   // 1 + 9r for these: exactly 1, 5.5, just under 10, then the digits 1 to 9 over.
   std::vector<float> tirages = {0.0f, 0.5f, 0.99999994f};
   for (int i = 3; i < 25; ++i) tirages.push_back(TiragePour(i % 9 + 1));
@@ -77,7 +82,7 @@ TEST(TirsCroisesDistribution, TakesTheIntegerPartOfEachDrawRowByRow) {
   EXPECT_TRUE(jeu.PremierCoup);
 }
 
-TEST(TirsCroisesDistribution, RandomDealsHoldEveryDigitAndOnlyDigits) {
+TEST_F(TirsCroisesDistribution, RandomDealsHoldEveryDigitAndOnlyDigits) {
   AmorcerHasard(2002);
   std::set<int> vus;
   for (int partie = 0; partie < 50; ++partie) {
@@ -93,15 +98,15 @@ TEST(TirsCroisesDistribution, RandomDealsHoldEveryDigitAndOnlyDigits) {
   EXPECT_EQ(vus.size(), 9u);
 }
 
-// The player's turn and move -------------------------------------------------
+// ---- The player's turn and move ----
 
-TEST(TirsCroisesTour, OffersTheRowAndColumnOfTheComputersLastCell) {
+TEST_F(TirsCroisesTour, OffersTheRowAndColumnOfTheComputersLastCell) {
   TirsCroises jeu = Distribuer(kExemple);
   jeu.Grille(2, 4) = 0;
   jeu.LigneMoi = 2;
   jeu.ColonneMoi = 4;
   ResultatTour tour = jeu.TourJoueur();
-  EXPECT_TRUE(tour.peutJouer);
+  EXPECT_FALSE(tour.partieFinie);
   EXPECT_EQ(tour.message, "Vous pouvez jouer ligne 2 ou colonne D");
   EXPECT_EQ(tour.ligne, 2);
   EXPECT_EQ(tour.colonne, 4);
@@ -111,17 +116,17 @@ TEST(TirsCroisesTour, OffersTheRowAndColumnOfTheComputersLastCell) {
   // Free cells left in the column only: the message still names both.
   for (int c = 1; c <= 5; ++c) jeu.Grille(2, c) = 0;
   tour = jeu.TourJoueur();
-  EXPECT_TRUE(tour.peutJouer);
+  EXPECT_FALSE(tour.partieFinie);
   EXPECT_EQ(tour.message, "Vous pouvez jouer ligne 2 ou colonne D");
 
   // Then nothing but the computer's own, taken, cell.
   for (int r = 1; r <= 5; ++r) jeu.Grille(r, 4) = 0;
   tour = jeu.TourJoueur();
-  EXPECT_FALSE(tour.peutJouer);
+  EXPECT_TRUE(tour.partieFinie);
   EXPECT_EQ(tour.message, "Vous ne pouvez plus jouer");
 }
 
-TEST(TirsCroisesCoupJoueur, AcceptsTheOfferedRowOrColumnAndRefusesTheRest) {
+TEST_F(TirsCroisesCoupJoueur, AcceptsTheOfferedRowOrColumnAndRefusesTheRest) {
   struct Cas {
     int index;
     bool accepte;
@@ -144,12 +149,12 @@ TEST(TirsCroisesCoupJoueur, AcceptsTheOfferedRowOrColumnAndRefusesTheRest) {
     jeu.ColonneMoi = 4;
     jeu.TourJoueur();
     jeu.ScoreVous = 10;
-    const Lignes avant = Valeurs(jeu);
+    const TirsCroises avant = jeu;
     const int r = c.index / 5 + 1, col = c.index % 5 + 1;
-    const int valeur = avant[r - 1][col - 1];
+    const int valeur = avant.Grille(r, col);
 
     const ResultatCoupJoueur coup = jeu.CoupJoueur(c.index);
-    EXPECT_EQ(coup.accepte, c.accepte) << c.index;
+    EXPECT_EQ(coup.issue, c.accepte ? Issue::Joue : Issue::Refuse) << c.index;
     if (c.accepte) {
       EXPECT_EQ(coup.valeur, valeur);
       EXPECT_EQ(coup.score, 10 + valeur);
@@ -159,15 +164,12 @@ TEST(TirsCroisesCoupJoueur, AcceptsTheOfferedRowOrColumnAndRefusesTheRest) {
       EXPECT_EQ(jeu.ColonneVous, col);
       EXPECT_FALSE(jeu.PremierCoup);
     } else {
-      EXPECT_EQ(Valeurs(jeu), avant) << c.index;
-      EXPECT_EQ(jeu.ScoreVous, 10);
-      EXPECT_EQ(jeu.LigneVous, 0);
-      EXPECT_TRUE(jeu.PremierCoup);
+      EXPECT_EQ(jeu, avant) << c.index;
     }
   }
 }
 
-TEST(TirsCroisesVerdict, ComparesTheTotals) {
+TEST_F(TirsCroisesVerdict, ComparesTheTotals) {
   struct Cas {
     int moi, vous;
     const char* texte;
@@ -185,25 +187,25 @@ TEST(TirsCroisesVerdict, ComparesTheTotals) {
   }
 }
 
-// The computer's move ---------------------------------------------------------
+// ---- The computer's move ----
 
-TEST(TirsCroisesCoupOrdinateur, WorkedExample) {
+TEST_F(TirsCroisesCoupOrdinateur, WorkedExample) {
   TirsCroises jeu = Distribuer(kExemple);
   ResultatCoupOrdinateur coup = jeu.CoupOrdinateur();
   EXPECT_EQ(coup.reflexion, "Je commence, je réfléchis");
-  EXPECT_TRUE(coup.aJoue);
+  EXPECT_EQ(coup.issue, Issue::Joue);
   EXPECT_EQ(coup.ligne, 3);
   EXPECT_EQ(coup.colonne, 3);
   EXPECT_EQ(coup.valeur, 9);
   EXPECT_EQ(coup.score, 9);
-  EXPECT_EQ(coup.resultat, "J'ai joué C3 , à vous");
+  EXPECT_EQ(coup.message, "J'ai joué C3 , à vous");
   EXPECT_EQ(jeu.ScoreMoi, 9);
   EXPECT_EQ(jeu.Grille(3, 3), 0);
   EXPECT_FALSE(jeu.PremierCoup);
 
   EXPECT_EQ(jeu.TourJoueur().message, "Vous pouvez jouer ligne 3 ou colonne C");
   const ResultatCoupJoueur reponse = jeu.CoupJoueur(TirsCroises::IndexCase(3, 5));
-  EXPECT_TRUE(reponse.accepte);
+  EXPECT_EQ(reponse.issue, Issue::Joue);
   EXPECT_EQ(reponse.score, 5);
 
   coup = jeu.CoupOrdinateur();
@@ -211,7 +213,7 @@ TEST(TirsCroisesCoupOrdinateur, WorkedExample) {
   EXPECT_EQ(coup.ligne, 2);
   EXPECT_EQ(coup.colonne, 5);
   EXPECT_EQ(coup.score, 17);
-  EXPECT_EQ(coup.resultat, "J'ai joué E2 , à vous");
+  EXPECT_EQ(coup.message, "J'ai joué E2 , à vous");
   EXPECT_EQ(jeu.LigneMoi, 2);
   EXPECT_EQ(jeu.ColonneMoi, 5);
   EXPECT_EQ(jeu.TourJoueur().message, "Vous pouvez jouer ligne 2 ou colonne E");
@@ -225,7 +227,7 @@ struct Choix {
   const char* resultat;
 };
 
-TEST(TirsCroisesCoupOrdinateur, TakesTheTopValueThenTheWeakestReplyThenTheFirstFound) {
+TEST_F(TirsCroisesCoupOrdinateur, TakesTheTopValueThenTheWeakestReplyThenTheFirstFound) {
   const Choix choix[] = {
       {"a single 9, though its row holds an 8",
        {{{8, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {8, 1, 9, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}}},
@@ -297,17 +299,17 @@ TEST(TirsCroisesCoupOrdinateur, TakesTheTopValueThenTheWeakestReplyThenTheFirstF
     jeu.ScoreMoi = 20;
     const int valeur = c.lignes[c.ligne - 1][c.colonne - 1];
     const ResultatCoupOrdinateur coup = jeu.CoupOrdinateur();
-    EXPECT_TRUE(coup.aJoue) << c.cas;
+    EXPECT_EQ(coup.issue, Issue::Joue) << c.cas;
     EXPECT_EQ(coup.ligne, c.ligne) << c.cas;
     EXPECT_EQ(coup.colonne, c.colonne) << c.cas;
     EXPECT_EQ(coup.valeur, valeur) << c.cas;
     EXPECT_EQ(jeu.ScoreMoi, 20 + valeur) << c.cas;
     EXPECT_EQ(jeu.Grille(c.ligne, c.colonne), 0) << c.cas;
-    EXPECT_EQ(coup.resultat, c.resultat) << c.cas;
+    EXPECT_EQ(coup.message, c.resultat) << c.cas;
   }
 }
 
-TEST(TirsCroisesCoupOrdinateur, BlockedWhenThePlayersRowAndColumnAreTaken) {
+TEST_F(TirsCroisesCoupOrdinateur, BlockedWhenThePlayersRowAndColumnAreTaken) {
   // The player took D2 last; row 2 and column D are empty, the rest is free.
   Lignes lignes = kExemple;
   for (int m = 0; m < 5; ++m) lignes[1][m] = lignes[m][3] = 0;
@@ -319,8 +321,9 @@ TEST(TirsCroisesCoupOrdinateur, BlockedWhenThePlayersRowAndColumnAreTaken) {
 
   const ResultatCoupOrdinateur coup = jeu.CoupOrdinateur();
   EXPECT_EQ(coup.reflexion, "c'est à moi, je réfléchis");
-  EXPECT_FALSE(coup.aJoue);
-  EXPECT_EQ(coup.resultat, "Je ne peux plus jouer");
+  EXPECT_EQ(coup.issue, Issue::SansEffet);
+  EXPECT_TRUE(coup.partieFinie);
+  EXPECT_EQ(coup.message, "Je ne peux plus jouer");
   EXPECT_EQ(jeu.ScoreMoi, 30);
   EXPECT_EQ(jeu.ScoreVous, 25);
   EXPECT_EQ(Valeurs(jeu), lignes);
@@ -330,16 +333,16 @@ TEST(TirsCroisesCoupOrdinateur, BlockedWhenThePlayersRowAndColumnAreTaken) {
 
   // Row 3 still holds free cells, but the verdict stands: the player's moves
   // are refused from now on.
-  EXPECT_FALSE(jeu.CoupJoueur(TirsCroises::IndexCase(3, 1)).accepte);
-  EXPECT_FALSE(jeu.CoupJoueur(TirsCroises::IndexCase(5, 5)).accepte);
-  EXPECT_EQ(jeu.ScoreVous, 25);
-  EXPECT_EQ(Valeurs(jeu), lignes);
+  const TirsCroises bloque = jeu;
+  EXPECT_EQ(jeu.CoupJoueur(TirsCroises::IndexCase(3, 1)).issue, Issue::Refuse);
+  EXPECT_EQ(jeu.CoupJoueur(TirsCroises::IndexCase(5, 5)).issue, Issue::Refuse);
+  EXPECT_EQ(jeu, bloque);
   EXPECT_EQ(jeu.Verdict(), "J'ai gagné");
 }
 
-// Whole games -----------------------------------------------------------------
+// ---- Whole games ----
 
-TEST(TirsCroisesPartie, WholeGamesKeepTheTotalsAndEndOnTheVerdict) {
+TEST_F(TirsCroisesPartie, WholeGamesKeepTheTotalsAndEndOnTheVerdict) {
   AmorcerHasard(5);
   std::mt19937 choixDuJoueur(11);
   std::set<std::string> verdicts;
@@ -353,12 +356,12 @@ TEST(TirsCroisesPartie, WholeGamesKeepTheTotalsAndEndOnTheVerdict) {
     bool finie = false;
     while (!finie) {
       const ResultatCoupOrdinateur coup = jeu.CoupOrdinateur();
-      if (!coup.aJoue) break;
+      if (coup.issue != Issue::Joue) break;
       if (jeu.LigneVous != 0) {  // bound to the player's last cell
         ASSERT_TRUE(coup.ligne == jeu.LigneVous || coup.colonne == jeu.ColonneVous);
       }
       const ResultatTour tour = jeu.TourJoueur();
-      if (!tour.peutJouer) break;
+      if (tour.partieFinie) break;
       std::vector<int> offertes;
       for (int k = 0; k < 25; ++k) {
         const int r = k / 5 + 1, c = k % 5 + 1;
@@ -371,7 +374,7 @@ TEST(TirsCroisesPartie, WholeGamesKeepTheTotalsAndEndOnTheVerdict) {
       if (partie % 2 == 0)
         for (int o : offertes)
           if (jeu.Grille(o / 5 + 1, o % 5 + 1) > jeu.Grille(k / 5 + 1, k % 5 + 1)) k = o;
-      ASSERT_TRUE(jeu.CoupJoueur(k).accepte);
+      ASSERT_EQ(jeu.CoupJoueur(k).issue, Issue::Joue);
     }
     int reste = 0;
     for (int r = 1; r <= 5; ++r)
@@ -380,7 +383,7 @@ TEST(TirsCroisesPartie, WholeGamesKeepTheTotalsAndEndOnTheVerdict) {
 
     // Nothing the player tries afterwards changes the outcome.
     const std::string verdict = jeu.Verdict();
-    for (int k = 0; k < 25; ++k) EXPECT_FALSE(jeu.CoupJoueur(k).accepte);
+    for (int k = 0; k < 25; ++k) EXPECT_EQ(jeu.CoupJoueur(k).issue, Issue::Refuse);
     EXPECT_EQ(jeu.Verdict(), verdict);
     verdicts.insert(verdict);
   }

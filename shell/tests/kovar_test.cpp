@@ -1,3 +1,6 @@
+// The main menu: its controls, rules texts, focus, and the game windows it
+// opens and brings back.
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,9 +21,9 @@ class Jeu : public ui::Form {
   Jeu() : ui::Form("jeu", "Jeu", 3000, 2000) {}
 };
 
-class Menu : public ::testing::Test {
+class Kovar : public ::testing::Test {
  protected:
-  Menu()
+  Kovar()
       : jeu([this] {
           ++ouvertures;
           return std::make_unique<Jeu>();
@@ -42,7 +45,7 @@ class Menu : public ::testing::Test {
   QWidget* fenetre = nullptr;
 };
 
-TEST_F(Menu, TitleSizeAndControlsAsDesigned) {
+TEST_F(Kovar, TitleSizeAndControlsAsDesigned) {
   EXPECT_EQ(fenetre->windowTitle(), "Tolvane    [ Juin 2002 ]");
   EXPECT_EQ(fenetre->size(), QSize(567, 339));
   const char* boutons[] = {"&Quitter", "Carré &Magique", "Chausse &Trappe", "Tirs &Croisés"};
@@ -52,7 +55,7 @@ TEST_F(Menu, TitleSizeAndControlsAsDesigned) {
   EXPECT_EQ(Find(fenetre, "Text1(2)")->geometry(), QRect(91, 245, 463, 78));
 }
 
-TEST_F(Menu, RulesTextsAreExact) {
+TEST_F(Kovar, RulesTextsAreExact) {
   const std::size_t longueurs[] = {1044, 687, 651};
   for (int i = 0; i < 3; ++i) {
     const std::string regle = RegleDuJeu(i);
@@ -65,7 +68,7 @@ TEST_F(Menu, RulesTextsAreExact) {
             std::string::npos);
 }
 
-TEST_F(Menu, FocusStartsOnQuitterAndTabGoesThroughButtonsThenRules) {
+TEST_F(Kovar, FocusStartsOnQuitterAndTabGoesThroughButtonsThenRules) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
   const char* ordre[] = {"Command1(0)", "Command1(1)", "Command1(2)", "Command1(3)",
                          "Text1(0)",    "Text1(1)",    "Text1(2)"};
@@ -75,14 +78,14 @@ TEST_F(Menu, FocusStartsOnQuitterAndTabGoesThroughButtonsThenRules) {
   }
 }
 
-TEST_F(Menu, GameButtonShowsOneWindowAndBringsItBack) {
+TEST_F(Kovar, GameButtonShowsOneWindowAndBringsItBack) {
   testui::Click(fenetre, "Command1(1)");
   testui::Click(fenetre, "Command1(1)");
   EXPECT_EQ(ouvertures, 1);
   EXPECT_TRUE(jeu.form()->isOpen());
 }
 
-TEST_F(Menu, AWindowThatCannotLoadIsReportedAndTheMenuStaysUsable) {
+TEST_F(Kovar, AWindowThatCannotLoadIsReportedAndTheMenuStaysUsable) {
   testui::Click(fenetre, "Command1(2)");
   QMessageBox* message = nullptr;
   ASSERT_TRUE(WaitFor([&] { return (message = fenetre->findChild<QMessageBox*>()) != nullptr; }));
@@ -93,7 +96,7 @@ TEST_F(Menu, AWindowThatCannotLoadIsReportedAndTheMenuStaysUsable) {
   EXPECT_EQ(ouvertures, 1);
 }
 
-TEST_F(Menu, EscapeEndsTheProgramWithOtherWindowsOpen) {
+TEST_F(Kovar, EscapeEndsTheProgramWithOtherWindowsOpen) {
   testui::Click(fenetre, "Command1(1)");
   fenetre->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
@@ -101,7 +104,7 @@ TEST_F(Menu, EscapeEndsTheProgramWithOtherWindowsOpen) {
   EXPECT_TRUE(WaitFor([&] { return !Ouvert(menu) && !Ouvert(jeu); }));
 }
 
-TEST_F(Menu, AltQEndsTheProgramWithOtherWindowsOpen) {
+TEST_F(Kovar, AltQEndsTheProgramWithOtherWindowsOpen) {
   testui::Click(fenetre, "Command1(1)");
   fenetre->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));

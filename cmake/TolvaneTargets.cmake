@@ -1,0 +1,31 @@
+# The helpers that declare the project's targets: a test program and a game.
+#
+# Test programs are named <folder>_tests for the engine or module tests of a
+# folder (shell_tests, carre_magique_tests) and <window>_tests for a window
+# (kovar_tests, kovar1_tests). Their sources are <subject>_test.cpp, the subject
+# being what they test in snake case (jeu_trappe_test.cpp for JeuTrappe), and
+# their suites are that subject in CamelCase, with a topic after it where one
+# file holds several (JeuTrappeCoupDuJoueur, Kovar2).
+
+# A test program whose GoogleTest cases CTest runs one by one; window tests run
+# headless.
+function(tolvane_test name)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
+  gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+                       DISCOVERY_MODE PRE_TEST)
+endfunction()
+
+# A game: its engine, standard C++ only, and its window on the window layer.
+function(tolvane_game name)
+  cmake_parse_arguments(ARG "" "" "ENGINE;WINDOW" ${ARGN})
+  add_library(${name} STATIC ${ARG_ENGINE})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC shell)
+  add_library(${name}_window STATIC ${ARG_WINDOW})
+  target_link_libraries(${name}_window PUBLIC ${name} ui)
+endfunction()

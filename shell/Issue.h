@@ -1,0 +1,13 @@
+#pragma once
+
+// What became of a move, in the same words for the three games. Each result
+// of an engine operation says it with these fields, where they apply:
+//   Issue issue        — the move had no effect, was refused or was played;
+//   bool partieFinie   — the game is over after this operation;
+//   std::string message — the text for the window's message line.
+
+enum class Issue {
+  SansEffet,  // nothing to play: nothing changed and nothing is said
+  Refuse,     // not allowed: nothing changed; `message` says why, when the game says so
+  Joue,       // played
+};
