@@ -1,3 +1,5 @@
+// The start procedure and the program's windows and lasting engines.
+
 #include "kovar_main.h"
 
 #include <array>
@@ -5,6 +7,7 @@
 
 #include "Calculs.h"
 #include "FichiersRepertoires.h"
+#include "Nombres.h"
 #include "kovar.h"
 #include "kovar1.h"
 #include "kovar2.h"
@@ -29,6 +32,8 @@ Programme::Programme()
 
 void Demarrer(ui::FormSlot& menu) {
   RepertoireProgramme = CheminApplication();
+  const ui::NumberFormat format = ui::UserNumberFormat();
+  DefinirFormatUtilisateur({format.decimalSeparator, format.groupSeparator});
   AmorcerHasardDepuisHorloge();
   menu.show();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+// The start of the program: its folder, its windows and the engines that
+// outlive them.
+
 #include <optional>
 #include <string>
 
@@ -25,5 +28,6 @@ struct Programme {
   ui::FormSlot menu;
 };
 
-// The start: the program folder, the random sequence, then the main menu.
+// The start: the program folder, the user's number format, the random
+// sequence, then the main menu.
 void Demarrer(ui::FormSlot& menu);

@@ -1,3 +1,6 @@
+// The window layer on Qt Widgets: the controls, the nesting of their handlers,
+// colours and focus marks, windows and their slots, the application.
+
 #include "ui.h"
 
 #include <QAbstractButton>
@@ -29,10 +32,10 @@
 #include <exception>
 #include <utility>
 
-#include "Nombres.h"
-
 namespace ui {
 namespace {
+
+// ---- Units, texts and colours ----
 
 int Px(int twips) {
   return static_cast<int>(std::lround(twips / 15.0));
@@ -57,14 +60,8 @@ QColor ToQColor(Colour colour) {
       return palette.color(QPalette::Button);
     case 2:  // active title bar
       return palette.color(QPalette::Highlight);
-    case 5:  // window background
-      return palette.color(QPalette::Base);
-    case 8:  // window text
-      return palette.color(QPalette::Text);
     case 9:  // active title-bar text
       return palette.color(QPalette::HighlightedText);
-    case 18:  // button text
-      return palette.color(QPalette::ButtonText);
     default:  // 15, button face, and anything else
       return palette.color(QPalette::Button);
   }
@@ -89,6 +86,8 @@ QColor Readable(const QColor& back, std::optional<QColor> wanted = std::nullopt)
   return Contrast(back, Qt::black) >= Contrast(back, Qt::white) ? QColor(Qt::black)
                                                                 : QColor(Qt::white);
 }
+
+// ---- Handlers and their failures ----
 
 // Handlers nest (an option selected from code runs its Click at once). An
 // exception must never unwind through the toolkit's own frames, so each handler
@@ -131,6 +130,11 @@ void Report(QWidget* widget, std::exception_ptr failure) {
   ShowBox(widget->window(), widget->window()->windowTitle(), QString::fromStdString(message));
 }
 
+// An option's Click, kept on its widget like the rest of a control's state.
+struct Handler {
+  std::function<void()> run;
+};
+
 // A hidden control runs nothing, whatever sent the event.
 void RunHandler(QWidget* widget, const std::function<void()>& handler) {
   if (!handler || !widget->isVisibleTo(widget->window())) return;
@@ -150,6 +154,8 @@ void RunHandler(QWidget* widget, const std::function<void()>& handler) {
 void ThrowPending() {
   if (pending) std::rethrow_exception(std::exchange(pending, nullptr));
 }
+
+// ---- Focus marks and captions ----
 
 // A focus mark that reads on any face: black or white, whichever contrasts more
 // (never below 4.5:1), drawn whenever the control has the focus, so it shows
@@ -183,9 +189,16 @@ QRect InkRect(const QFont& font, const QString& text) {
   return ink.isNull() ? metrics.tightBoundingRect(text) : ink.translated(loose.topLeft());
 }
 
+// ---- State kept on the widgets ----
+
+// What a control keeps beyond the toolkit's own state lives on its widget, as
+// these properties: a Control is only a handle, and copies must agree.
+const char* const kAutoSize = "tolvaneAutoSize";
 const char* const kBackColor = "tolvaneBackColor";
+const char* const kClick = "tolvaneClick";
 const char* const kFocusAfter = "tolvaneFocusAfter";
 const char* const kForeColor = "tolvaneForeColor";
+const char* const kGraphical = "tolvaneGraphical";
 
 void Paint(QWidget* widget, QPalette::ColorRole backRole, QPalette::ColorRole textRole) {
   const QVariant back = widget->property(kBackColor);
@@ -199,6 +212,8 @@ void Paint(QWidget* widget, QPalette::ColorRole backRole, QPalette::ColorRole te
   palette.setColor(textRole, Readable(backColour, wanted));
   widget->setPalette(palette);
 }
+
+// ---- The toolkit's widgets ----
 
 // A push button whose caption wraps at word boundaries when it does not fit.
 class WrappingButton : public QPushButton {
@@ -226,7 +241,7 @@ class WrappingButton : public QPushButton {
     option.text.clear();
     const QColor face = palette().color(QPalette::Button);
     QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    if (property("graphical").toBool()) {
+    if (property(kGraphical).toBool()) {
       // The style shades its faces; a graphical button shows its colour flat,
       // edged by a thin line, the edge doubled while it is pressed.
       painter.fillRect(rect(), face);
@@ -442,9 +457,9 @@ std::string Indexed(const std::string& name, int index) {
   return name + "(" + std::to_string(index) + ")";
 }
 
-// Control ---------------------------------------------------------------
+// ---- Control ----
 
-void Control::attach(QWidget* widget, Container&, const std::string& name, Place place, Font font) {
+void Control::attach(QWidget* widget, const std::string& name, Place place, Font font) {
   widget_ = widget;
   widget->setObjectName(Q(name));
   widget->setGeometry(Px(place.left), Px(place.top), Px(place.width), Px(place.height));
@@ -490,28 +505,24 @@ void Control::setAccessibleDescription(const std::string& description) {
   widget_->setAccessibleDescription(Q(description));
 }
 
-std::string Control::name() const {
-  return S(widget_->objectName());
-}
-
-// Frame -----------------------------------------------------------------
+// ---- Frame ----
 
 Frame::Frame(Container& in, const std::string& name, Place place, const std::string& caption) {
   auto* box = new QGroupBox(Q(caption), in.host());
   // Without a name of its own, a frame inside another is announced by the
   // outer frame's caption.
   box->setAccessibleName(Q(caption));
-  attach(box, in, name, place, {});
+  attach(box, name, place, {});
   host_ = box;
 }
 
-// CommandButton ---------------------------------------------------------
+// ---- CommandButton ----
 
 CommandButton::CommandButton(Container& in, const std::string& name, Place place,
                              const std::string& caption, ButtonStyle style) {
   auto* button = new WrappingButton(Q(caption), in.host());
-  attach(button, in, name, place, style.font);
-  button->setProperty("graphical", style.graphical);
+  attach(button, name, place, style.font);
+  button->setProperty(kGraphical, style.graphical);
   if (style.cancel) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), button->window());
     QObject::connect(escape, &QShortcut::activated, button, &QAbstractButton::click);
@@ -522,14 +533,10 @@ void CommandButton::setCaption(const std::string& caption) {
   static_cast<QPushButton*>(widget_)->setText(Q(caption));
 }
 
-std::string CommandButton::caption() const {
-  return S(static_cast<QPushButton*>(widget_)->text());
-}
-
 void CommandButton::setBackColor(Colour colour) {
   widget_->setProperty(kBackColor, colour);
   // A standard-style button keeps the look of its system.
-  if (widget_->property("graphical").toBool())
+  if (widget_->property(kGraphical).toBool())
     Paint(widget_, QPalette::Button, QPalette::ButtonText);
 }
 
@@ -544,12 +551,12 @@ void CommandButton::onClick(std::function<void()> handler) {
                    [widget, handler = std::move(handler)] { RunHandler(widget, handler); });
 }
 
-// OptionButton ----------------------------------------------------------
+// ---- OptionButton ----
 
 OptionButton::OptionButton(Container& in, const std::string& name, Place place,
                            const std::string& caption, OptionStyle style) {
   auto* radio = new OptionWidget(Q(caption), in.host());
-  attach(radio, in, name, place, style.font);
+  attach(radio, name, place, style.font);
   // A radio button fills with its Button role by default; its back colour is
   // kept in Window.
   radio->setBackgroundRole(QPalette::Window);
@@ -563,7 +570,7 @@ OptionButton::OptionButton(Container& in, const std::string& name, Place place,
   // Every way of selecting it (mouse, Space, arrow keys, code, assistive
   // technology's Toggle) passes through toggled; a click on the member already
   // selected toggles nothing and is caught by clicked.
-  QObject::connect(radio, &QAbstractButton::toggled, radio, [radio, click = click_](bool on) {
+  QObject::connect(radio, &QAbstractButton::toggled, radio, [radio](bool on) {
     if (!on) return;
     if (!radio->isVisibleTo(radio->window())) {
       radio->setAutoExclusive(false);
@@ -571,10 +578,10 @@ OptionButton::OptionButton(Container& in, const std::string& name, Place place,
       radio->setAutoExclusive(true);
       return;
     }
-    RunHandler(radio, *click);
+    RunHandler(radio, radio->property(kClick).value<Handler>().run);
   });
-  QObject::connect(radio, &QAbstractButton::clicked, radio, [radio, click = click_] {
-    if (!radio->takeClickChanged()) RunHandler(radio, *click);
+  QObject::connect(radio, &QAbstractButton::clicked, radio, [radio] {
+    if (!radio->takeClickChanged()) RunHandler(radio, radio->property(kClick).value<Handler>().run);
   });
 }
 
@@ -610,29 +617,29 @@ void OptionButton::setBackColor(Colour colour) {
 }
 
 void OptionButton::onClick(std::function<void()> handler) {
-  *click_ = std::move(handler);
+  widget_->setProperty(kClick, QVariant::fromValue(Handler{std::move(handler)}));
 }
 
-// Label -----------------------------------------------------------------
+// ---- Label ----
 
 Label::Label(Container& in, const std::string& name, Place place, const std::string& caption,
-             LabelStyle style)
-    : autoSize_(style.autoSize), place_(place) {
+             LabelStyle style) {
   auto* label = new QLabel(in.host());
+  label->setProperty(kAutoSize, style.autoSize);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   if (style.border) {
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
   }
-  attach(label, in, name, place, style.font);
+  attach(label, name, place, style.font);
   setCaption(caption);
 }
 
 void Label::setCaption(const std::string& caption) {
   auto* label = static_cast<QLabel*>(widget_);
   label->setText(Q(caption));
-  if (!autoSize_) return;
+  if (!label->property(kAutoSize).toBool()) return;
   // Fit the caption on one line; where that would run past the window's edge,
   // wrap it within the space left instead.
   const QWidget* parent = label->parentWidget();
@@ -650,39 +657,38 @@ std::string Label::caption() const {
   return S(static_cast<QLabel*>(widget_)->text());
 }
 
-// TextBox ---------------------------------------------------------------
+// ---- TextBox ----
 
 TextBox::TextBox(Container& in, const std::string& name, Place place, const std::string& text,
-                 TextBoxStyle style)
-    : multiLine_(style.multiLine) {
-  if (multiLine_) {
+                 TextBoxStyle style) {
+  if (style.multiLine) {
     auto* edit = new QPlainTextEdit(in.host());
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit->setTabChangesFocus(true);
-    attach(edit, in, name, place, style.font);
+    attach(edit, name, place, style.font);
   } else {
-    attach(new QLineEdit(in.host()), in, name, place, style.font);
+    attach(new QLineEdit(in.host()), name, place, style.font);
   }
   setText(text);
 }
 
 void TextBox::setText(const std::string& text) {
-  if (multiLine_) {
-    static_cast<QPlainTextEdit*>(widget_)->setPlainText(Q(text).replace("\r\n", "\n"));
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
+    edit->setPlainText(Q(text).replace("\r\n", "\n"));
   } else {
     static_cast<QLineEdit*>(widget_)->setText(Q(text));
   }
 }
 
 std::string TextBox::text() const {
-  if (multiLine_)
-    return S(static_cast<QPlainTextEdit*>(widget_)->toPlainText().replace("\n", "\r\n"));
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_))
+    return S(edit->toPlainText().replace("\n", "\r\n"));
   return S(static_cast<QLineEdit*>(widget_)->text());
 }
 
-// Form ------------------------------------------------------------------
+// ---- Form ----
 
 Form::Form(const std::string& name, const std::string& caption, int clientWidth, int clientHeight) {
   auto* window = new FormWidget;
@@ -735,7 +741,7 @@ void Form::setFocus(const Control& control) {
   control.widget()->setFocus();
 }
 
-// FormSlot --------------------------------------------------------------
+// ---- FormSlot ----
 
 FormSlot::FormSlot(Factory factory) : factory_(std::move(factory)) {}
 FormSlot::~FormSlot() = default;
@@ -763,7 +769,7 @@ void FormSlot::show() {
   form_->show();
 }
 
-// Messages and the end ---------------------------------------------------
+// ---- Messages and the end ----
 
 void ShowError(Form& owner, const std::string& title, const std::string& message) {
   ShowBox(owner.window(), Q(title), Q(message));
@@ -779,7 +785,7 @@ void EndProgram() {
   QCoreApplication::exit(0);
 }
 
-// Application -------------------------------------------------------------
+// ---- Application ----
 
 struct Application::Impl {
   QApplication application;
@@ -797,8 +803,6 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
   font.setPointSizeF(8);
   font.setStretch(QFont::SemiCondensed);
   QApplication::setFont(font);
-  const QLocale locale = QLocale::system();
-  DefinirFormatUtilisateur({S(locale.decimalPoint()), S(locale.groupSeparator())});
 }
 
 Application::~Application() = default;
@@ -807,7 +811,9 @@ int Application::exec() {
   return QApplication::exec();
 }
 
-std::optional<std::string> Application::displayProblem() {
+// ---- Start-up checks ----
+
+std::optional<std::string> DisplayProblem() {
   auto set = [](const char* name) {
     const char* value = std::getenv(name);
     return value && *value;
@@ -822,6 +828,11 @@ std::optional<std::string> Application::displayProblem() {
       return "l'affichage " + S(display) + " est introuvable";
   }
   return std::nullopt;
+}
+
+NumberFormat UserNumberFormat() {
+  const QLocale locale = QLocale::system();
+  return {S(locale.decimalPoint()), S(locale.groupSeparator())};
 }
 
 }  // namespace ui

@@ -49,7 +49,6 @@ class Control {
  public:
   void setVisible(bool visible);
   bool visible() const;
-  std::string name() const;
   // Read by screen readers only, never shown.
   void setAccessibleDescription(const std::string& description);
   void setAccessibleName(const std::string& name);
@@ -59,7 +58,7 @@ class Control {
 
  protected:
   Control() = default;
-  void attach(QWidget* widget, Container& in, const std::string& name, Place place, Font font);
+  void attach(QWidget* widget, const std::string& name, Place place, Font font);
   QWidget* widget_ = nullptr;
 };
 
@@ -90,7 +89,6 @@ class CommandButton : public Control {
   CommandButton(Container& in, const std::string& name, Place place, const std::string& caption,
                 ButtonStyle style = {});
   void setCaption(const std::string& caption);
-  std::string caption() const;
   void setBackColor(Colour colour);
   Colour backColor() const;
   void onClick(std::function<void()> handler);
@@ -117,9 +115,6 @@ class OptionButton : public Control {
   Colour backColor() const;
   void setBackColor(Colour colour);
   void onClick(std::function<void()> handler);
-
- private:
-  std::shared_ptr<std::function<void()>> click_ = std::make_shared<std::function<void()>>();
 };
 
 struct LabelStyle {
@@ -135,10 +130,6 @@ class Label : public Control {
         LabelStyle style = {});
   void setCaption(const std::string& caption);
   std::string caption() const;
-
- private:
-  bool autoSize_ = false;
-  Place place_;
 };
 
 struct TextBoxStyle {
@@ -152,9 +143,6 @@ class TextBox : public Control {
           TextBoxStyle style = {});
   void setText(const std::string& text);
   std::string text() const;
-
- private:
-  bool multiLine_ = false;
 };
 
 // Members reached by a 16-bit index; one handler serves them all and receives
@@ -168,7 +156,6 @@ class ControlArray {
   }
   C& operator[](int index) { return members_.at(static_cast<std::size_t>(index)); }
   const C& operator[](int index) const { return members_.at(static_cast<std::size_t>(index)); }
-  int count() const { return static_cast<int>(members_.size()); }
   void onClick(std::function<void(std::int16_t)> handler) {
     for (std::size_t i = 0; i < members_.size(); ++i)
       members_[i].onClick([handler, i] { handler(static_cast<std::int16_t>(i)); });
@@ -238,19 +225,28 @@ ErrorReporter SetErrorReporter(ErrorReporter reporter);
 // Closes every window at once and ends the event loop.
 void EndProgram();
 
-// The toolkit's application: reads the user's number format, sets the default
-// font and style. One per run, before any window.
+// The toolkit's application: sets the default font and style. One per run,
+// before any window.
 class Application {
  public:
   Application(int& argc, char** argv);
   ~Application();
   int exec();
-  // Why no window can be shown here, or nothing when one can.
-  static std::optional<std::string> displayProblem();
 
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// Why no window can be shown here, or nothing when one can. Asks nothing of
+// the toolkit's application, so it may run before there is one.
+std::optional<std::string> DisplayProblem();
+
+// The user's decimal and group separators, as the desktop's locale gives them.
+struct NumberFormat {
+  std::string decimalSeparator;
+  std::string groupSeparator;
+};
+NumberFormat UserNumberFormat();
 
 }  // namespace ui
