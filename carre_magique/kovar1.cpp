@@ -162,9 +162,7 @@ void kovar1::Afficher(const FinDeCoup& fin) {
   Selectionner(Option1[0].value() ? kMoi : kVous);
 }
 
-// Clears the other side's button, then selects this one, which runs the turn
-// handler nested when it was not selected.
+// Camps are numbered 1 and 2 by the engine, their buttons 0 and 1.
 void kovar1::Selectionner(int camp) {
-  Option1[2 - camp].setValue(false);
-  Option1[camp - 1].setValue(true);
+  Option1.selectOnly(camp - 1);
 }

@@ -8,6 +8,11 @@
 
 // The Carré Magique window. The turn is carried by "Vous" and "Moi": selecting
 // "Moi" makes the computer play at once, nested inside whatever selected it.
+// The selected button is whose turn it is, with no copy kept: either may be
+// chosen at any time ("Moi" lets the computer play in the player's stead, a
+// second "Vous" only shows the number again). Chausse Trappe and Tirs Croisés
+// keep a trait_ because there the selection cannot tell: a second "Vous" must
+// not begin the turn twice, a click out of turn must be undone.
 class kovar1 : public ui::Form {
  public:
   kovar1(CarreMagique& jeu, const std::string& repertoire);

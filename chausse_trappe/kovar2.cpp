@@ -80,7 +80,7 @@ void kovar2::NouvellePartie() {
   ChiffreChoisi = 0;
   Option3[0].setValue(false);
   Option3[1].setValue(false);
-  tourDuJoueur_ = false;
+  trait_ = -1;
   Label2.setCaption(jeu_.Message);
 }
 
@@ -110,9 +110,8 @@ void kovar2::Command1_Click() {
       if (coup.issue == Issue::Joue && coup.partieFinie) {
         Label2.setCaption(jeu_.Message);
       } else if (coup.issue == Issue::Joue) {
-        tourDuJoueur_ = false;
-        Option3[0].setValue(false);
-        Option3[1].setValue(true);
+        trait_ = 1;
+        Option3.selectOnly(1);
       }
       break;
     }
@@ -147,16 +146,15 @@ void kovar2::Option3_Click(std::int16_t index) {
   if (index == 0) {
     // A click on "Vous" when it is already the player's turn starts nothing:
     // a second start would move the history index on.
-    if (tourDuJoueur_) return;
-    tourDuJoueur_ = true;
+    if (trait_ == 0) return;
+    trait_ = 0;
     jeu_.TourDuJoueur();
     return;
   }
-  tourDuJoueur_ = false;
+  trait_ = 1;
   const Changements changements = jeu_.CoupDuProgramme();
   // Handing the turn back runs the player's turn, nested, before the message shows.
-  Option3[1].setValue(false);
-  Option3[0].setValue(true);
+  Option3.selectOnly(0);
   Label2.setCaption(jeu_.Message);
   SuivreEtape(changements);
 }

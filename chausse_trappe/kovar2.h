@@ -25,9 +25,10 @@ class kovar2 : public ui::Form {
   JeuTrappe& jeu_;
   int ChiffreChoisi = 0;
   int OperationChoisie = 0;
-  // "Vous" was selected and the player's turn began; cleared when the turn
-  // passes or a game starts.
-  bool tourDuJoueur_ = false;
+  // The side whose turn it is (0 "Vous", 1 "Moi") as its Click began it, -1
+  // while a new game waits: a second click on "Vous" must not begin the
+  // player's turn again.
+  std::int16_t trait_ = -1;
 
   ui::CommandButton Command2;
   ui::Frame Frame4;

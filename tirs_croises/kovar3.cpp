@@ -66,8 +66,7 @@ void kovar3::Option1_Click(std::int16_t index) {
   if (index != trait_) {
     // Chosen by hand out of turn: the computer never plays twice in a row, so
     // the turn stays where it was and that side's step shows again.
-    Option1[index].setValue(false);
-    Option1[trait_].setValue(true);
+    Option1.selectOnly(trait_);
     return;
   }
 
@@ -112,6 +111,5 @@ void kovar3::Command1_Click(std::int16_t index) {
 
 void kovar3::Passer(std::int16_t camp) {
   trait_ = camp;
-  Option1[1 - camp].setValue(false);
-  Option1[camp].setValue(true);
+  Option1.selectOnly(camp);
 }

@@ -156,6 +156,13 @@ class ControlArray {
   }
   C& operator[](int index) { return members_.at(static_cast<std::size_t>(index)); }
   const C& operator[](int index) const { return members_.at(static_cast<std::size_t>(index)); }
+  // Passes the turn within an option group: clears every other member, then
+  // selects this one, whose Click runs nested when it was not selected.
+  void selectOnly(int index) {
+    for (int i = 0; i < static_cast<int>(members_.size()); ++i)
+      if (i != index) members_[static_cast<std::size_t>(i)].setValue(false);
+    (*this)[index].setValue(true);
+  }
   void onClick(std::function<void(std::int16_t)> handler) {
     for (std::size_t i = 0; i < members_.size(); ++i)
       members_[i].onClick([handler, i] { handler(static_cast<std::int16_t>(i)); });
