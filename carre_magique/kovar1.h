@@ -1,5 +1,7 @@
 #pragma once
 
+// The "Carré Magique" window: its controls at their design values, its handlers.
+
 #include <cstdint>
 #include <string>
 

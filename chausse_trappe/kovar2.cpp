@@ -15,18 +15,7 @@ constexpr ui::LabelStyle kCase{.border = true, .autoSize = true};
 
 }  // namespace
 
-kovar2::kovar2(JeuTrappe& jeu)
-    : ui::Form("kovar2", "Chausse Trappe", 6675, 2970),
-      jeu_(jeu),
-      Command2(*this, "Command2", {5565, 315, 1000, 540}, "Fin du Jeu"),
-      Frame4(*this, "Frame4", {4305, 105, 1065, 1170}, "Qui Joue ?"),
-      Frame1(*this, "Frame1", {210, 105, 3900, 2280}, "VOUS"),
-      Frame3(Frame1, "Frame3", {105, 315, 1300, 990}, "Opérations"),
-      Frame2(Frame1, "Frame2", {1470, 315, 2325, 960}, "Chiffres Disponibles"),
-      Command1(Frame1, "Command1", {105, 1365, 1170, 750}, "Valider"),
-      Text3(Frame1, "Text3", {2730, 1365, 960, 285}, ""),
-      Label1(*this, "Label1", {5775, 1575, 795, 255}, "Nbr Calcul", kCase),
-      Label2(*this, "Label2", {210, 2520, 705, 255}, "Message", kCase) {
+kovar2::kovar2(JeuTrappe& jeu) : ui::Form("kovar2", "Chausse Trappe", 6675, 2970), jeu_(jeu) {
   Option3.add(ui::OptionButton(Frame4, "Option3(0)", {210, 315, 750, 225}, "Vous"));
   Option3.add(ui::OptionButton(Frame4, "Option3(1)", {210, 630, 750, 225}, "Moi"));
 

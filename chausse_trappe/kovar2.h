@@ -1,5 +1,7 @@
 #pragma once
 
+// The "Chausse Trappe" window: its controls at their design values, its handlers.
+
 #include <cstdint>
 
 #include "JeuTrappe.h"
@@ -30,18 +32,20 @@ class kovar2 : public ui::Form {
   // player's turn again.
   std::int16_t trait_ = -1;
 
-  ui::CommandButton Command2;
-  ui::Frame Frame4;
-  ui::ControlArray<ui::OptionButton> Option3;
-  ui::Frame Frame1;
-  ui::Frame Frame3;
-  ui::ControlArray<ui::OptionButton> Option2;
-  ui::Frame Frame2;
-  ui::ControlArray<ui::OptionButton> Option1;
-  ui::CommandButton Command1;
+  ui::CommandButton Command2{*this, "Command2", {5565, 315, 1000, 540}, "Fin du Jeu"};
+  ui::Frame Frame4{*this, "Frame4", {4305, 105, 1065, 1170}, "Qui Joue ?"};
+  ui::ControlArray<ui::OptionButton> Option3;  // 0 "Vous", 1 "Moi"
+  ui::Frame Frame1{*this, "Frame1", {210, 105, 3900, 2280}, "VOUS"};
+  ui::Frame Frame3{Frame1, "Frame3", {105, 315, 1300, 990}, "Opérations"};
+  ui::ControlArray<ui::OptionButton> Option2;  // the operations
+  ui::Frame Frame2{Frame1, "Frame2", {1470, 315, 2325, 960}, "Chiffres Disponibles"};
+  ui::ControlArray<ui::OptionButton> Option1;  // the digits 1 to 9
+  ui::CommandButton Command1{Frame1, "Command1", {105, 1365, 1170, 750}, "Valider"};
   ui::ControlArray<ui::Label> Label4;
-  ui::TextBox Text3;
-  ui::ControlArray<ui::Label> Label5;
-  ui::Label Label1;
-  ui::Label Label2;
+  ui::TextBox Text3{Frame1, "Text3", {2730, 1365, 960, 285}, ""};
+  ui::ControlArray<ui::Label> Label5;  // 0 the player's score, 1 the computer's
+  ui::Label Label1{
+      *this, "Label1", {5775, 1575, 795, 255}, "Nbr Calcul", {.border = true, .autoSize = true}};
+  ui::Label Label2{
+      *this, "Label2", {210, 2520, 705, 255}, "Message", {.border = true, .autoSize = true}};
 };

@@ -1,3 +1,5 @@
+// The main menu: the rules of each game beside its button, and "Quitter".
+
 #include "kovar.h"
 
 #include <exception>

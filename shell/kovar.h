@@ -1,5 +1,7 @@
 #pragma once
 
+// The main menu window, and the rules of the games it shows.
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -23,6 +25,6 @@ class kovar : public ui::Form {
   void Command1_Click(std::int16_t index);
 
   std::array<Ouverture, 3> jeux_;
-  ui::ControlArray<ui::CommandButton> Command1;
-  ui::ControlArray<ui::TextBox> Text1;
+  ui::ControlArray<ui::CommandButton> Command1;  // 0 "Quitter", then the games
+  ui::ControlArray<ui::TextBox> Text1;           // the rules of each game
 };

@@ -13,12 +13,7 @@ const ui::ButtonStyle kCase{.graphical = true, .font = {18, true}};
 
 }  // namespace
 
-kovar3::kovar3()
-    : ui::Form("kovar3", "Tirs Croisés", 5520, 4110),
-      Frame1(*this, "Frame1", {630, 525, 2850, 2955}, ""),
-      Frame2(*this, "Frame2", {3570, 525, 1800, 960}, "Qui joue ?    Scores"),
-      Label1(*this, "Label1", {210, 3675, 705, 255}, "Message",
-             {.border = true, .autoSize = true}) {
+kovar3::kovar3() : ui::Form("kovar3", "Tirs Croisés", 5520, 4110) {
   for (int k = 0; k < 25; ++k) {
     Command1
         .add(ui::CommandButton(Frame1, ui::Indexed("Command1", k),

@@ -1,5 +1,7 @@
 #pragma once
 
+// The "Tirs Croisés" window: its controls at their design values, its handlers.
+
 #include <cstdint>
 
 #include "TirsCroises.h"
@@ -13,16 +15,9 @@ class kovar3 : public ui::Form {
   kovar3();
 
   void Form_Load() override;
-  // The game as it stands, for checks from outside; only the window changes it.
+  // The game as it stands, for checks from outside (the monkey); only the
+  // window changes it.
   const TirsCroises& Jeu() const { return jeu_; }
-
-  ui::Frame Frame1;
-  ui::Frame Frame2;
-  ui::Label Label1;
-  ui::ControlArray<ui::CommandButton> Command1;  // the cells, row by row
-  ui::ControlArray<ui::CommandButton> Command2;  // column letters 0-4, row numbers 5-9
-  ui::ControlArray<ui::OptionButton> Option1;    // 0 "Vous", 1 "Moi"
-  ui::ControlArray<ui::Label> Label2;            // 0 the player's total, 1 the computer's
 
  private:
   void Option1_Click(std::int16_t index);
@@ -33,4 +28,13 @@ class kovar3 : public ui::Form {
   // The side whose turn it is: a click on the other option button has already
   // moved the selection by the time its Click runs.
   std::int16_t trait_ = 1;
+
+  ui::Frame Frame1{*this, "Frame1", {630, 525, 2850, 2955}, ""};
+  ui::Frame Frame2{*this, "Frame2", {3570, 525, 1800, 960}, "Qui joue ?    Scores"};
+  ui::Label Label1{
+      *this, "Label1", {210, 3675, 705, 255}, "Message", {.border = true, .autoSize = true}};
+  ui::ControlArray<ui::CommandButton> Command1;  // the cells, row by row
+  ui::ControlArray<ui::CommandButton> Command2;  // column letters 0-4, row numbers 5-9
+  ui::ControlArray<ui::OptionButton> Option1;    // 0 "Vous", 1 "Moi"
+  ui::ControlArray<ui::Label> Label2;            // 0 the player's total, 1 the computer's
 };

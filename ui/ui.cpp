@@ -453,6 +453,11 @@ void ApplyFont(QWidget* widget, Font font) {
 
 }  // namespace
 
+Colour BackColorOf(const QWidget* widget) {
+  const QVariant back = widget->property(kBackColor);
+  return back.isValid() ? back.toUInt() : SystemColour(15);
+}
+
 std::string Indexed(const std::string& name, int index) {
   return name + "(" + std::to_string(index) + ")";
 }
@@ -541,8 +546,7 @@ void CommandButton::setBackColor(Colour colour) {
 }
 
 Colour CommandButton::backColor() const {
-  const QVariant back = widget_->property(kBackColor);
-  return back.isValid() ? back.toUInt() : SystemColour(15);
+  return BackColorOf(widget_);
 }
 
 void CommandButton::onClick(std::function<void()> handler) {
@@ -606,8 +610,7 @@ void OptionButton::setValue(bool value) {
 }
 
 Colour OptionButton::backColor() const {
-  const QVariant back = widget_->property(kBackColor);
-  return back.isValid() ? back.toUInt() : SystemColour(15);
+  return BackColorOf(widget_);
 }
 
 void OptionButton::setBackColor(Colour colour) {

@@ -174,6 +174,10 @@ class ControlArray {
   std::vector<C> members_;
 };
 
+// The back colour given to the control shown by `widget`, for code that finds
+// controls by name (tests, the monkey); the button face when none was given.
+Colour BackColorOf(const QWidget* widget);
+
 // "Name(index)", the name a member of a control array goes by.
 std::string Indexed(const std::string& name, int index);
 

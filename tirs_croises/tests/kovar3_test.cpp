@@ -23,10 +23,12 @@
 
 namespace {
 
+using testui::BackColor;
 using testui::Caption;
 using testui::Checked;
 using testui::Click;
 using testui::Find;
+using testui::Visible;
 
 // The next deal gives exactly these rows.
 void ImposerGrille(const LignesDeGrille& lignes) {
@@ -35,6 +37,11 @@ void ImposerGrille(const LignesDeGrille& lignes) {
 
 std::string Cellule(int k) {
   return ui::Indexed("Command1", k);
+}
+
+// Column letters 0 to 4, row numbers 5 to 9.
+std::string Entete(int i) {
+  return ui::Indexed("Command2", i);
 }
 
 // What the player sees, to tell that a click changed nothing.
@@ -61,17 +68,17 @@ class Kovar3 : public ::testing::Test {
   std::set<int> Cachees() {
     std::set<int> cachees;
     for (int k = 0; k < 25; ++k)
-      if (!f->Command1[k].visible()) cachees.insert(k);
+      if (!Visible(w, Cellule(k))) cachees.insert(k);
     return cachees;
   }
 
   Ecran Voir() {
     Ecran e{Caption(w, "Label1"), Caption(w, "Label2(0)"), Caption(w, "Label2(1)")};
-    for (auto& cellule : f->Command1) {
-      e.visibles.push_back(cellule.visible());
-      e.couleurs.push_back(cellule.backColor());
+    for (int k = 0; k < 25; ++k) {
+      e.visibles.push_back(Visible(w, Cellule(k)));
+      e.couleurs.push_back(BackColor(w, Cellule(k)));
     }
-    for (auto& entete : f->Command2) e.couleurs.push_back(entete.backColor());
+    for (int i = 0; i < 10; ++i) e.couleurs.push_back(BackColor(w, Entete(i)));
     e.optionVous = Checked(w, "Option1(0)");
     e.optionMoi = Checked(w, "Option1(1)");
     return e;
@@ -81,8 +88,8 @@ class Kovar3 : public ::testing::Test {
   std::pair<int, int> Offertes() {
     int ligne = 0, colonne = 0;
     for (int i = 0; i < 5; ++i) {
-      if (f->Command2[i].backColor() == ui::ScrollBars) colonne = i + 1;
-      if (f->Command2[i + 5].backColor() == ui::ScrollBars) ligne = i + 1;
+      if (BackColor(w, Entete(i)) == ui::ScrollBars) colonne = i + 1;
+      if (BackColor(w, Entete(i + 5)) == ui::ScrollBars) ligne = i + 1;
     }
     return {ligne, colonne};
   }
@@ -90,11 +97,11 @@ class Kovar3 : public ::testing::Test {
   void AttendreSurbrillance(int ligne, int colonne) {
     for (int k = 0; k < 25; ++k) {
       const bool offerte = k / 5 + 1 == ligne || k % 5 + 1 == colonne;
-      EXPECT_EQ(f->Command1[k].backColor(), offerte ? ui::ActiveTitleBar : ui::Desktop) << k;
+      EXPECT_EQ(BackColor(w, Cellule(k)), offerte ? ui::ActiveTitleBar : ui::Desktop) << k;
     }
     for (int i = 0; i < 10; ++i) {
       const bool offerte = i < 5 ? i + 1 == colonne : i - 4 == ligne;
-      EXPECT_EQ(f->Command2[i].backColor(), offerte ? ui::ScrollBars : ui::Desktop) << i;
+      EXPECT_EQ(BackColor(w, Entete(i)), offerte ? ui::ScrollBars : ui::Desktop) << i;
     }
   }
 
@@ -255,7 +262,7 @@ TEST_F(Kovar3, WholeGamesPlayedByClicksEndOnEachVerdict) {
       AttendreSurbrillance(ligne, colonne);
       int k = -1;
       for (int i = 0; i < 25; ++i)
-        if (f->Command1[i].visible() && f->Command1[i].backColor() == ui::ActiveTitleBar &&
+        if (Visible(w, Cellule(i)) && BackColor(w, Cellule(i)) == ui::ActiveTitleBar &&
             (k < 0 || Valeur(i) > Valeur(k)))
           k = i;
       ASSERT_GE(k, 0);
@@ -294,7 +301,7 @@ TEST_F(Kovar3, WholeGamesPlayedByClicksEndOnEachVerdict) {
       AttendreSurbrillance(ligne, colonne);
       const Ecran fin = Voir();
       for (int i = 0; i < 25; ++i)
-        if (f->Command1[i].visible() && f->Command1[i].backColor() == ui::ActiveTitleBar)
+        if (Visible(w, Cellule(i)) && BackColor(w, Cellule(i)) == ui::ActiveTitleBar)
           Click(w, Cellule(i));
       Click(w, "Option1(0)");
       Click(w, "Option1(1)");

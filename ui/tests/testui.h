@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui.h"
+
 namespace testui {
 
 template <class W = QWidget>
@@ -51,6 +53,15 @@ inline std::string Caption(QWidget* root, const std::string& name) {
   if (auto* line = qobject_cast<QLineEdit*>(widget)) return line->text().toStdString();
   if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) return text->toPlainText().toStdString();
   return {};
+}
+
+// Shown unless hidden itself, as the window's code sees it.
+inline bool Visible(QWidget* root, const std::string& name) {
+  return !Find(root, name)->isHidden();
+}
+
+inline ui::Colour BackColor(QWidget* root, const std::string& name) {
+  return ui::BackColorOf(Find(root, name));
 }
 
 inline bool Checked(QWidget* root, const std::string& name) {
