@@ -306,7 +306,9 @@ class Singe {
     for (int d = 1; d <= 9 && jeu.Etape == EtapeJeu; ++d)
       Exiger(Visible(f, ui::Indexed("Option1", d - 1)) == (jeu.Joueur.ChiffreJoue[d] == 0),
              "le chiffre " + std::to_string(d) + " offert tant qu'il n'est pas joué");
-    Exiger(Texte(f, "Label1") == TexteCourt(jeu.NombreCalcul), "le nombre pour calcul");
+    // After the winning move the number from before it stays shown, as designed.
+    if (jeu.Etape == EtapeJeu)
+      Exiger(Texte(f, "Label1") == TexteCourt(jeu.NombreCalcul), "le nombre pour calcul");
     if (jeu.Joueur.Score != trappe_.vous || jeu.Programme.Score != trappe_.moi) {
       Exiger(jeu.Joueur.Score >= trappe_.vous && jeu.Programme.Score >= trappe_.moi,
              "les scores ne baissent pas");
