@@ -175,7 +175,7 @@ class ControlArray {
 };
 
 // The back colour given to the control shown by `widget`, for code that finds
-// controls by name (tests, the monkey); the button face when none was given.
+// controls by name, as tests do; the button face when none was given.
 Colour BackColorOf(const QWidget* widget);
 
 // "Name(index)", the name a member of a control array goes by.
