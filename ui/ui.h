@@ -13,7 +13,6 @@
 #include <vector>
 
 class QWidget;
-class QAbstractButton;
 
 namespace ui {
 
