@@ -1,5 +1,7 @@
 #pragma once
 
+// Echec, the one exception of the number operations, and its kinds.
+
 #include <stdexcept>
 #include <string>
 

@@ -1,3 +1,5 @@
+// The program folder, found through /proc/self/exe.
+
 #include "FichiersRepertoires.h"
 
 #include <filesystem>

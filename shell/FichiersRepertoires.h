@@ -1,5 +1,7 @@
 #pragma once
 
+// The program folder: where the program, and KOVAR.PRM beside it, are.
+
 #include <string>
 
 // The folder of the running executable, ending with one separator.

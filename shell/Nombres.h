@@ -1,5 +1,7 @@
 #pragma once
 
+// Number text, lenient and strict readings, roundings, and the user's number format.
+
 #include <concepts>
 #include <cstdint>
 #include <string>
@@ -8,8 +10,8 @@
 #include "Valeur.h"
 
 // Number text, readings and roundings shared by every game. Nothing here uses
-// the C library's locale: the user's format is read once at start (by the
-// window layer) and kept in `FormatNombre`, which a test may set.
+// the C library's locale: the user's format is read once at start (by
+// Demarrer) and kept in `FormatNombre`, which a test may set.
 // Failures throw `Echec` (Echec.h).
 
 struct FormatNombre {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The operations' signs, shared by the two games that calculate.
+
 #include <string>
 
 // The four operations of the games, numbered 1 to 4 in this order; their

@@ -1,3 +1,5 @@
+// Valeur's arithmetic, widening and ordering.
+
 #include "Valeur.h"
 
 #include <cfloat>

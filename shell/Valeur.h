@@ -1,5 +1,7 @@
 #pragma once
 
+// Valeur, the dynamically typed cell the games keep their numbers in.
+
 #include <compare>
 #include <cstdint>
 #include <string>

@@ -1,3 +1,5 @@
+// Valeur: the kinds arithmetic gives, widening, division and ordering.
+
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The main of the window layer's tests: headless, on the program's own window layer.
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,3 +1,6 @@
+// The window layer: controls, option groups, colours, keyboard, hidden controls and
+// failures in handlers.
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QGroupBox>
