@@ -99,7 +99,6 @@ void kovar2::Command1_Click() {
       if (coup.issue == Issue::Joue && coup.partieFinie) {
         Label2.setCaption(jeu_.Message);
       } else if (coup.issue == Issue::Joue) {
-        trait_ = 1;
         Option3.selectOnly(1);
       }
       break;
