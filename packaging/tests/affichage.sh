@@ -4,8 +4,10 @@ demarrer_affichage() {
   local fifo
   fifo="$(mktemp -u)"
   mkfifo "$fifo"
-  # Xvfb picks a free display and writes its number on the descriptor.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  # Xvfb picks a free display and writes its number on the descriptor. Without
+  # -noreset it resets whenever its last client leaves (each xdotool call, the
+  # program killed between two runs), and refuses a program connecting meanwhile.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
   XVFB_PID=$!
   read -r numero <"$fifo"
   rm -f "$fifo"

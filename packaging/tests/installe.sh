@@ -28,12 +28,13 @@ demarrer_affichage
 # Starts the program from a folder that holds no KOVAR.PRM, opens Carré Magique
 # from the menu, and says whether its window showed.
 ouvre_carre_magique() {
-  (cd / && exec "$root/$bindir/tolvane") >/dev/null 2>&1 &
+  (cd / && exec "$root/$bindir/tolvane") >"$dest/sortie" 2>&1 &
   local pid=$!
   local menu resultat=1
   menu="$(attendre_fenetre '^Tolvane    \[ Juin 2002 \]$' 20)" || {
     kill "$pid" 2>/dev/null
-    echo "the menu did not show"
+    echo "the menu did not show; the program said:"
+    cat "$dest/sortie"
     exit 1
   }
   cliquer "$menu" 40 100  # "Carré &Magique"
