@@ -3,11 +3,13 @@
 
 #include "ui.h"
 
+#include "display.h"
+#include "identity.h"
+
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -791,11 +793,17 @@ void EndProgram() {
 // ---- Application ----
 
 struct Application::Impl {
+  DisplayWatch watch;  // before the application, which opens the display
   QApplication application;
-  Impl(int& argc, char** argv) : application(argc, argv) {}
+  Impl(int& argc, char** argv, NoDisplay noDisplay)
+      : watch(std::move(noDisplay)), application(argc, argv) {
+    watch.Opened();
+  }
 };
 
-Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) {
+Application::Application(int& argc, char** argv, NoDisplay noDisplay)
+    : impl_(std::make_unique<Impl>(argc, argv, std::move(noDisplay))) {
+  AnnounceIdentity();
   // Fusion paints a button's own colour, which the games rely on.
   QApplication::setStyle(new Style(QStyleFactory::create("Fusion")));
   QAccessible::installFactory(AccessibleForm);
@@ -814,24 +822,7 @@ int Application::exec() {
   return QApplication::exec();
 }
 
-// ---- Start-up checks ----
-
-std::optional<std::string> DisplayProblem() {
-  auto set = [](const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value;
-  };
-  if (set("QT_QPA_PLATFORM") || set("WAYLAND_DISPLAY")) return std::nullopt;
-  if (!set("DISPLAY")) return "aucun affichage graphique (la variable DISPLAY n'est pas définie)";
-  // A local display ":N" is reached through its socket.
-  const QString display = QString::fromLocal8Bit(std::getenv("DISPLAY"));
-  if (display.startsWith(':')) {
-    const QString number = display.mid(1).section('.', 0, 0);
-    if (!QFileInfo::exists("/tmp/.X11-unix/X" + number))
-      return "l'affichage " + S(display) + " est introuvable";
-  }
-  return std::nullopt;
-}
+// ---- Locale ----
 
 NumberFormat UserNumberFormat() {
   const QLocale locale = QLocale::system();

@@ -235,11 +235,16 @@ ErrorReporter SetErrorReporter(ErrorReporter reporter);
 // Closes every window at once and ends the event loop.
 void EndProgram();
 
-// The toolkit's application: sets the default font and style. One per run,
-// before any window.
+// Told, in French, which display could not be opened.
+using NoDisplay = std::function<void(const std::string& problem)>;
+
+// The toolkit's application: sets the default font and style, and tells the
+// desktop the program's id and icon. One per run, before any window. When the
+// session offers no display that opens, `noDisplay` is told why and the run
+// ends with status 1.
 class Application {
  public:
-  Application(int& argc, char** argv);
+  Application(int& argc, char** argv, NoDisplay noDisplay = {});
   ~Application();
   int exec();
 
@@ -247,10 +252,6 @@ class Application {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
-
-// Why no window can be shown here, or nothing when one can. Asks nothing of
-// the toolkit's application, so it may run before there is one.
-std::optional<std::string> DisplayProblem();
 
 // The user's decimal and group separators, as the desktop's locale gives them.
 struct NumberFormat {
