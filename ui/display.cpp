@@ -3,9 +3,9 @@
 
 #include "display.h"
 
-#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>

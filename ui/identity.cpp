@@ -1,6 +1,6 @@
-// What the desktop learns of the running program: the desktop id, which names
-// its Wayland windows, the application name, which is the X11 class named by
-// the entry's StartupWMClass, and the icon of every window. The build gives
+// What the desktop learns of the running program: its desktop id, as the
+// Wayland app id and as the application name, which Qt gives X11 as the class
+// (the entry's StartupWMClass), and the icon of every window. The build gives
 // the id and where the installed icons lie from the program's folder.
 
 #include "identity.h"
@@ -13,7 +13,7 @@ namespace ui {
 
 void AnnounceIdentity() {
   const QString id = QStringLiteral(TOLVANE_APP_ID);
-  QGuiApplication::setApplicationName(QStringLiteral("Tolvane"));
+  QGuiApplication::setApplicationName(id);
   QGuiApplication::setDesktopFileName(id);
   // The icon theme finds the installed icons under /usr or ~/.local; under
   // another prefix, the files beside the installed program serve.
