@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The hardening flags Debian builds its packages with, as dpkg-buildflags gives
 # them where it is installed: fortified functions, stack protector, full RELRO
 # and BIND_NOW.

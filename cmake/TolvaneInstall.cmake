@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation: the program beside its parameter file in a folder of its own, a
 # relative link on the PATH, and the desktop entry, metainfo, icons and man page.
 include(GNUInstallDirs)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opening of the display. The toolkit ends the run with abort() when no
 // display opens, through a fatal message; the watch takes that message first.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window layer on Qt Widgets: the controls, the nesting of their handlers,
 // colours and focus marks, windows and their slots, the application.
 

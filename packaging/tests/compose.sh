@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build under /usr in a temporary DESTDIR and composes the software
 # centre catalog from it, as distributions do: every hint but pedantic ones fails.
 # Usage: compose.sh BUILD_FOLDER APP_ID

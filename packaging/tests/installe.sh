@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary DESTDIR and starts the installed bin/tolvane,
 # through its link, on a virtual display: the menu must show and "Carré Magique"
 # must open with the installed KOVAR.PRM; without that file it must not. The

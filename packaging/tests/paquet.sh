@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package from a build and checks what it holds and what it
 # depends on: the program, its parameter file, the link in /usr/games, the
 # desktop files, the copyright and changelog, and Qt 6 Widgets among the

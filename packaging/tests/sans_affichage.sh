@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whatever display the session's variables name, the program either runs or
 # says in French which display it could not open and ends with status 1; it
 # never aborts. One row per session, on a virtual X display of its own.
