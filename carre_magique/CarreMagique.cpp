@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of "Carré Magique": reading the board, matching numbers against
 // the lines, the player's moves and the computer's.
 

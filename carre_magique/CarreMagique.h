@@ -1,5 +1,7 @@
 #pragma once
 
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of "Carré Magique": the board and its lines, the player's and the
 // computer's moves, and the results the window shows.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading KOVAR.PRM: the file's content within a bound, then its items.
 
 #include "FichierParametres.h"

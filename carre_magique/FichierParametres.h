@@ -1,5 +1,7 @@
 #pragma once
 
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KOVAR.PRM, the parameter file of Carré Magique: its bounded reading, which
 // nothing in the file's place can make hang, and its split into items.
 

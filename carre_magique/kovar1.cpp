@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Carré Magique" window: the board, the turn and the moves, shown from
 // the engine's results.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of "Chausse Trappe": a new game, the moves of both sides and the
 // judging of the proposals.
 

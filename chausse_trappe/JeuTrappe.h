@@ -1,5 +1,7 @@
 #pragma once
 
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of "Chausse Trappe": a race to each side's secret number on one
 // shared calculation number, then a guessing stage. Standard C++ only; the
 // window reads the fields and the results of the operations.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Chausse Trappe" window: the digits and operations offered, the turn,
 // the proposals and the scores, shown from the engine.
 

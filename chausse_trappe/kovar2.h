@@ -1,5 +1,7 @@
 #pragma once
 
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Chausse Trappe" window: its controls at their design values, its handlers.
 
 #include <cstdint>

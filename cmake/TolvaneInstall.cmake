@@ -1,27 +1,54 @@
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation: the program beside its parameter file in a folder of its own, a
 # relative link on the PATH, and the desktop entry, metainfo, icons and man page.
 include(GNUInstallDirs)
 
-set(TOLVANE_APP_ID io.github.tolvane.Tolvane)
 set(TOLVANE_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/tolvane
     CACHE STRING "Folder, under the prefix, that holds the program and KOVAR.PRM")
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(staging ${PROJECT_BINARY_DIR}/packaging)
 set(kovar_prm ${PROJECT_SOURCE_DIR}/carre_magique/KOVAR.PRM)
+# Installed folders are rwxr-xr-x whatever the umask of the one who builds.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+                                                GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 # The program reads KOVAR.PRM from the folder of its real file, which
 # /proc/self/exe gives even when it is started through the link.
 install(TARGETS tolvane RUNTIME DESTINATION ${TOLVANE_PROGRAM_DIR})
 install(FILES ${kovar_prm} DESTINATION ${TOLVANE_PROGRAM_DIR})
+# What dh_strip takes away besides the symbols: the compilers' names.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TOLVANE_PROGRAM_DIR}/tolvane\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 
-# Relative, so that the tree works under any prefix or DESTDIR.
-file(RELATIVE_PATH lien /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${TOLVANE_PROGRAM_DIR}/tolvane)
-file(MAKE_DIRECTORY ${staging})
-file(CREATE_LINK ${lien} ${staging}/tolvane SYMBOLIC)
-install(FILES ${staging}/tolvane DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The command is a relative link, so that the tree works under any prefix or
+# DESTDIR. Under /usr it goes to games/, where Debian puts games; any other
+# prefix keeps bin/.
+set(TOLVANE_SYSTEM_BINDIR games)
+foreach(folder ${CMAKE_INSTALL_BINDIR} ${TOLVANE_SYSTEM_BINDIR})
+  file(RELATIVE_PATH lien /prefix/${folder} /prefix/${TOLVANE_PROGRAM_DIR}/tolvane)
+  file(MAKE_DIRECTORY ${staging}/${folder})
+  file(CREATE_LINK ${lien} ${staging}/${folder}/tolvane SYMBOLIC)
+endforeach()
+install(CODE "
+  set(folder ${CMAKE_INSTALL_BINDIR})
+  if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+    set(folder ${TOLVANE_SYSTEM_BINDIR})
+  endif()
+  file(INSTALL \"${staging}/\${folder}/tolvane\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/\${folder}\")")
 
+# The program finds its icons from its own folder when the icon theme has not
+# got them (any prefix but /usr or ~/.local).
+file(RELATIVE_PATH icons_from_program /prefix/${TOLVANE_PROGRAM_DIR}
+     /prefix/${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+set_source_files_properties(${PROJECT_SOURCE_DIR}/ui/identity.cpp DIRECTORY ${PROJECT_SOURCE_DIR}/ui
+  PROPERTIES COMPILE_DEFINITIONS
+  "TOLVANE_APP_ID=\"${TOLVANE_APP_ID}\";TOLVANE_ICONS_FROM_PROGRAM=\"${icons_from_program}\"")
 install(FILES ${packaging}/${TOLVANE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${packaging}/${TOLVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 set(icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${packaging}/${TOLVANE_APP_ID}.svg DESTINATION ${icons}/scalable/apps)
 # Each PNG is the SVG drawn at its size: rsvg-convert -w N -h N (librsvg2-bin).
@@ -30,20 +57,56 @@ foreach(size 16 24 32 48 64 128 256)
           RENAME ${TOLVANE_APP_ID}.png)
 endforeach()
 
+# The metainfo, the man page and the changelog carry the version and release
+# date of the project.
+configure_file(${packaging}/${TOLVANE_APP_ID}.metainfo.xml.in ${staging}/${TOLVANE_APP_ID}.metainfo.xml
+               @ONLY)
+install(FILES ${staging}/${TOLVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
 # The man page names the folders chosen above and quotes the installed
-# KOVAR.PRM; Debian keeps man pages compressed.
+# KOVAR.PRM.
 file(READ ${kovar_prm} TOLVANE_KOVAR_PRM)
 string(STRIP "${TOLVANE_KOVAR_PRM}" TOLVANE_KOVAR_PRM)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${kovar_prm})
 configure_file(${packaging}/tolvane.6.in ${staging}/tolvane.6 @ONLY)
+
+# The Debian changelog dates its entry as RFC 2822 does, weekday first.
+string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" date "${TOLVANE_RELEASE_DATE}")
+math(EXPR year "${CMAKE_MATCH_1}")
+math(EXPR month "${CMAKE_MATCH_2} - 1")
+math(EXPR day "${CMAKE_MATCH_3}")
+# Sakamoto's rule for the day of the week, Sunday being 0.
+set(shifts 0 3 2 5 0 3 5 1 4 6 2 4)
+list(GET shifts ${month} shift)
+if(month LESS 2)
+  math(EXPR year "${year} - 1")
+endif()
+math(EXPR weekday "(${year} + ${year} / 4 - ${year} / 100 + ${year} / 400 + ${shift} + ${day}) % 7")
+set(weekdays Sun Mon Tue Wed Thu Fri Sat)
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(GET weekdays ${weekday} weekday)
+list(GET months ${month} month)
+set(TOLVANE_RELEASE_DATE_RFC2822
+    "${weekday}, ${CMAKE_MATCH_3} ${month} ${CMAKE_MATCH_1} 00:00:00 +0000")
+configure_file(${packaging}/changelog.in ${staging}/changelog @ONLY)
+
+# Debian keeps man pages and changelogs compressed.
+set(doc ${CMAKE_INSTALL_DATADIR}/doc/tolvane)
+install(FILES ${packaging}/copyright DESTINATION ${doc})
+install(FILES ${packaging}/tolvane.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME tolvane)
 find_program(GZIP gzip)
 if(GZIP)
-  add_custom_command(OUTPUT ${staging}/tolvane.6.gz COMMAND ${GZIP} -9nf -k ${staging}/tolvane.6
-                     DEPENDS ${staging}/tolvane.6 VERBATIM)
-  add_custom_target(man_page ALL DEPENDS ${staging}/tolvane.6.gz)
+  foreach(file tolvane.6 changelog)
+    add_custom_command(OUTPUT ${staging}/${file}.gz COMMAND ${GZIP} -9nf -k ${staging}/${file}
+                       DEPENDS ${staging}/${file} VERBATIM)
+  endforeach()
+  add_custom_target(compressed_docs ALL DEPENDS ${staging}/tolvane.6.gz ${staging}/changelog.gz)
   install(FILES ${staging}/tolvane.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(FILES ${staging}/changelog.gz DESTINATION ${doc})
 else()
   install(FILES ${staging}/tolvane.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(FILES ${staging}/changelog DESTINATION ${doc})
 endif()
 
 if(BUILD_TESTING)
@@ -55,15 +118,28 @@ if(BUILD_TESTING)
   find_program(APPSTREAMCLI appstreamcli)
   if(APPSTREAMCLI)
     add_test(NAME metainfo
-             COMMAND ${APPSTREAMCLI} validate --no-net ${packaging}/${TOLVANE_APP_ID}.metainfo.xml)
+             COMMAND ${APPSTREAMCLI} validate --pedantic --no-net
+                     ${staging}/${TOLVANE_APP_ID}.metainfo.xml)
   endif()
   # Drives the installed program on a display of its own.
   find_program(XVFB Xvfb)
   find_program(XDOTOOL xdotool)
-  if(XVFB AND XDOTOOL)
+  find_program(XPROP xprop)
+  if(XVFB AND XDOTOOL AND XPROP)
     add_test(NAME installed_program
              COMMAND ${CMAKE_COMMAND} -E env CMAKE=${CMAKE_COMMAND} ${packaging}/tests/installe.sh ${PROJECT_BINARY_DIR} ${CMAKE_INSTALL_BINDIR}
-                     ${TOLVANE_PROGRAM_DIR})
+                     ${TOLVANE_PROGRAM_DIR} ${TOLVANE_APP_ID})
     set_tests_properties(installed_program PROPERTIES RESOURCE_LOCK display TIMEOUT 120)
+  endif()
+  if(XVFB)
+    add_test(NAME display_check COMMAND ${packaging}/tests/sans_affichage.sh $<TARGET_FILE:tolvane>)
+    set_tests_properties(display_check PROPERTIES TIMEOUT 120)
+  endif()
+  # What software centres make of the installed tree (package appstream-compose).
+  find_program(APPSTREAMCLI_COMPOSE appstreamcli-compose PATHS /usr/libexec)
+  if(APPSTREAMCLI AND APPSTREAMCLI_COMPOSE)
+    add_test(NAME appstream_compose
+             COMMAND ${CMAKE_COMMAND} -E env CMAKE=${CMAKE_COMMAND} ${packaging}/tests/compose.sh
+                     ${PROJECT_BINARY_DIR} ${TOLVANE_APP_ID})
   endif()
 endif()

@@ -1,8 +1,10 @@
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package (`cpack -G DEB` in the build folder), and its check.
 set(CPACK_PACKAGE_NAME tolvane)
-set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Tolvane)
-set(CPACK_PACKAGE_CONTACT "Tolvane <tolvane@users.noreply.github.com>")
+set(CPACK_PACKAGE_CONTACT "${TOLVANE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "three French number games against the computer")
 set(CPACK_PACKAGE_DESCRIPTION [=[Tolvane opens a main menu that shows the rules of three number games, each
 played in a window of its own against the computer. All texts are in French.
@@ -14,6 +16,10 @@ played in a window of its own against the computer. All texts are in French.
    column where the other side has just played.
 It comes with a desktop menu entry, an icon and the manual page tolvane(6).]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Installs with DESTDIR, so that the install rules see the prefix /usr.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX ${CPACK_PACKAGING_INSTALL_PREFIX})
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -21,6 +27,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the linked libraries do not tell: the window system plugin, and the
 # semi-condensed sans-serif the windows ask for (DejaVu Sans Condensed).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, fonts-dejavu-extra")
+# Wayland sessions run it natively with Qt's Wayland plugin, else through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 include(CPack)

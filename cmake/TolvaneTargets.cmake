@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The helpers that declare the project's targets: a test program and a game.
 #
 # Test programs are named <folder>_tests for the engine or module tests of a

@@ -1,5 +1,7 @@
 #pragma once
 
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a fuzz target uses to report a broken property: the message, then an
 // abort that libFuzzer and the replay both see as a failure.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The items of KOVAR.PRM from any content: never a failure, at most seventeen,
 // nothing after the seventeenth read, and items written back quoted, one a
 // line, read back as they were.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Without libFuzzer: runs a fuzz target once on every file of the folders or
 // files named on the command line, so that CTest replays the committed corpus.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts from any double, single real or integer: TexteNombre read back
 // by ValeurTexte and TexteCourt read back by ValeurStricte give the number
 // rounded to its significant digits, and writing that again gives the same text.

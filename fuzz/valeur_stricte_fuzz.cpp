@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ValeurStricte on any bytes under the number formats a user may have: a
 // finite number or a clear failure; what it accepts, ValeurTexte reads alike.
 

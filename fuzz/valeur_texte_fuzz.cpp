@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ValeurTexte on any bytes: a finite number or an overflow, never anything
 // else; blanks anywhere, whatever follows the number and leading zeros change
 // nothing.

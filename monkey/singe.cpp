@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey: the whole program in one process, headless, driven by seeded
 // random events (clicks on every control, hidden ones through the accessibility
 // actions, keys, access keys, typed texts, windows closed and reopened), with

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints what a screen reader sees of Tolvane's windows: role, name, state.
 
 Run inside the same D-Bus session as the program, with the accessibility bus up, e.g.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Tolvane on a virtual display, opens each game from the menu and saves one
 # PNG per window into docs/captures/ (or the folder given second).
 # Needs the Debian packages xvfb, xdotool and imagemagick.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays Tolvane through the accessibility layer, as a screen reader or voice
 control would, and checks what it is offered and told.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each fuzz target under libFuzzer for the given time (seconds, 60 by
 # default), one after the other; names after the time pick some targets only.
 #   scripts/fuzz.sh 600 valeur_texte_fuzz

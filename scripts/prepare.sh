@@ -1,11 +1,15 @@
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by run.sh and test.sh: installs the Debian packages that are missing,
 # then configures and builds into the folder given as $1 (extra CMake options after it).
 set -euo pipefail
 
-# desktop-file-utils to xdotool: the checks of the desktop files, the Debian package and
-# the installed program.
+# desktop-file-utils to reuse: the checks of the desktop files, the software centre
+# catalog, the Debian package, the installed program, the display check (with Qt's
+# Wayland plugin) and the licences.
 packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libgtest-dev fonts-dejavu-core fonts-dejavu-extra
-          desktop-file-utils appstream dpkg-dev file xvfb xdotool ${EXTRA_PACKAGES:-})
+          desktop-file-utils appstream appstream-compose dpkg-dev file lintian xvfb xdotool x11-utils
+          qt6-wayland reuse ${EXTRA_PACKAGES:-})
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")

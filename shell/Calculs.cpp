@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random sequence, the draws made from it and the queue of imposed draws.
 
 #include "Calculs.h"

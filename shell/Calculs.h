@@ -1,5 +1,7 @@
 #pragma once
 
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run's one random sequence. `AmorcerHasardDepuisHorloge` runs once at
 // start; tests seed it with `AmorcerHasard` or queue exact draws.
 

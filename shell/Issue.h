@@ -1,5 +1,7 @@
 #pragma once
 
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What became of a move, in the same words for the three games. Each result
 // of an engine operation says it with these fields, where they apply:
 //   Issue issue        — the move had no effect, was refused or was played;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number text, reading numbers back and rounding, in the user's number format.
 
 #include "Nombres.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arrays the games number from 1: lists of lines and sides, and the
 // 5 x 5 boards of "Carré Magique" and "Tirs Croisés".
 

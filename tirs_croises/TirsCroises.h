@@ -1,5 +1,7 @@
 #pragma once
 
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game of "Tirs Croisés": a 5 x 5 grid of digits that the computer and the
 // player take in turn, each bound to the row and the column of the cell that
 // the other side took last. Standard C++ only; the window drives it.

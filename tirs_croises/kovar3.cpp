@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Tirs Croisés" window: the grid, the offered row and column, the turn
 // and the totals, shown from the engine.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Accessibility: windows announced as windows, and the names and descriptions
 // a window gives its controls for screen readers.
 

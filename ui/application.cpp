@@ -1,29 +1,38 @@
-// The run as a whole on the toolkit: the application with its style, font and
-// accessibility factory, the display check before it, and the locale's
-// number format.
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The run as a whole on the toolkit: the application with its style, font,
+// accessibility factory and identity, the watch on the display it opens, and
+// the locale's number format.
 
 #include <QAccessible>
 #include <QApplication>
-#include <QFileInfo>
 #include <QFont>
 #include <QLocale>
 #include <QStyleFactory>
-#include <cstdlib>
+#include <utility>
 
 #include "application.h"
 #include "detail/accessibility.h"
 #include "detail/units.h"
 #include "detail/widgets.h"
+#include "display.h"
+#include "identity.h"
 
 namespace ui {
 using namespace detail;
 
 struct Application::Impl {
+  DisplayWatch watch;  // before the application, which opens the display
   QApplication application;
-  Impl(int& argc, char** argv) : application(argc, argv) {}
+  Impl(int& argc, char** argv, NoDisplay noDisplay)
+      : watch(std::move(noDisplay)), application(argc, argv) {
+    watch.Opened();
+  }
 };
 
-Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) {
+Application::Application(int& argc, char** argv, NoDisplay noDisplay)
+    : impl_(std::make_unique<Impl>(argc, argv, std::move(noDisplay))) {
+  AnnounceIdentity();
   // Fusion paints a button's own colour, which the games rely on.
   QApplication::setStyle(new Style(QStyleFactory::create("Fusion")));
   QAccessible::installFactory(AccessibleForm);
@@ -40,25 +49,6 @@ Application::~Application() = default;
 
 int Application::exec() {
   return QApplication::exec();
-}
-
-// ---- Start-up checks ----
-
-std::optional<std::string> DisplayProblem() {
-  auto set = [](const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value;
-  };
-  if (set("QT_QPA_PLATFORM") || set("WAYLAND_DISPLAY")) return std::nullopt;
-  if (!set("DISPLAY")) return "aucun affichage graphique (la variable DISPLAY n'est pas définie)";
-  // A local display ":N" is reached through its socket.
-  const QString display = QString::fromLocal8Bit(std::getenv("DISPLAY"));
-  if (display.startsWith(':')) {
-    const QString number = display.mid(1).section('.', 0, 0);
-    if (!QFileInfo::exists("/tmp/.X11-unix/X" + number))
-      return "l'affichage " + S(display) + " est introuvable";
-  }
-  return std::nullopt;
 }
 
 NumberFormat UserNumberFormat() {

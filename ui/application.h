@@ -1,19 +1,26 @@
 #pragma once
 
-// The run as a whole: the toolkit's application, whether a window can be
-// shown at all, and the desktop's number format.
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The run as a whole: the toolkit's application and the desktop's number
+// format.
 
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace ui {
 
-// The toolkit's application: sets the default font and style, and has windows
-// announced as windows to screen readers. One per run, before any window.
+// Told, in French, which display could not be opened.
+using NoDisplay = std::function<void(const std::string& problem)>;
+
+// The toolkit's application: sets the default font and style, has windows
+// announced as windows to screen readers, and tells the desktop the program's
+// id and icon. One per run, before any window. When the session offers no
+// display that opens, `noDisplay` is told why and the run ends with status 1.
 class Application {
  public:
-  Application(int& argc, char** argv);
+  Application(int& argc, char** argv, NoDisplay noDisplay = {});
   ~Application();
   int exec();
 
@@ -21,10 +28,6 @@ class Application {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
-
-// Why no window can be shown here, or nothing when one can. Asks nothing of
-// the toolkit's application, so it may run before there is one.
-std::optional<std::string> DisplayProblem();
 
 // The user's decimal and group separators, as the desktop's locale gives them.
 struct NumberFormat {

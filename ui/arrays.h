@@ -1,5 +1,7 @@
 #pragma once
 
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Control arrays: members reached by their index, one handler for them all,
 // and the turn passed within an option group.
 

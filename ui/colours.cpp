@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours on the toolkit: system colours from the desktop's palette, text
 // colours kept readable on their back colour, and a control's colours applied.
 

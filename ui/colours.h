@@ -1,5 +1,7 @@
 #pragma once
 
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours as windows give them: &H00BBGGRR for a fixed colour, &H800000nn for
 // the system colour nn; and the back colour a control was given.
 

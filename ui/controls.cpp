@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls on the toolkit: placing a widget in twips with its font,
 // showing and hiding it, frames, push buttons, labels and text boxes.
 

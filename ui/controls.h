@@ -1,5 +1,7 @@
 #pragma once
 
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controls placed in twips in a window or a frame: the handle every control
 // is, frames, push buttons, labels and text boxes.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows on the toolkit: a form shown centred, the slot that loads it and
 // destroys it once closed, messages over it, and the end of the program.
 

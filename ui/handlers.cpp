@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Handlers on the toolkit: how they nest, and how a failure that escapes one
 // is kept until the toolkit has returned, then told once.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard: Enter on a button, the way Tab takes into an option group,
 // a window's tab order and where the focus goes.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Option buttons and their groups: every way of selecting one runs its Click
 // once, a hidden one holds no selection, and overlapping ones answer a click
 // only where they are drawn.

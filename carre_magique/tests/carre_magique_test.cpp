@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine of "Carré Magique": the parameter file, line matching, the
 // player's and the computer's moves, and the end of the game.
 

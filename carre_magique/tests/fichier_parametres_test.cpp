@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KOVAR.PRM as it may really be found: each file gives its clear message or a
 // playable game, quickly, reading no more than a small bound.
 

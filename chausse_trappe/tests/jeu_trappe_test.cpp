@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine of "Chausse Trappe": moves of both sides, the computer's search
 // and the judging of the proposals.
 

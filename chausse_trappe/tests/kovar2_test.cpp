@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Chausse Trappe" window driven by clicks: moves, proposals and scores
 // that carry over the run.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced: a virtual X display of its own for driving Tolvane's windows with xdotool.
 
 demarrer_affichage() {

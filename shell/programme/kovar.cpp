@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: the rules of each game beside its button, and "Quitter".
 
 #include "kovar.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start procedure and the program's windows and lasting engines.
 
 #include "kovar_main.h"

@@ -1,4 +1,6 @@
-// The program: checks that a window can be shown, then starts the menu.
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program: starts the menu, or says that no window can be shown.
 
 #include <cstdio>
 
@@ -6,14 +8,13 @@
 #include "ui.h"
 
 int main(int argc, char* argv[]) {
-  if (const auto probleme = ui::DisplayProblem()) {
+  const char* const chemin = argv[0];
+  ui::Application application(argc, argv, [chemin](const std::string& probleme) {
     std::fprintf(stderr,
                  "tolvane : %s. Lancez-le dans une session graphique, ou sans écran sous "
                  "xvfb-run : xvfb-run %s\n",
-                 probleme->c_str(), argv[0]);
-    return 1;
-  }
-  ui::Application application(argc, argv);
+                 probleme.c_str(), chemin);
+  });
   Programme programme;
   Demarrer(programme.menu);
   return application.exec();

@@ -1,5 +1,7 @@
 #pragma once
 
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests of the games share: the draw that gives a number, the fixture
 // that puts the number format and the draws back, a temporary program folder
 // for KOVAR.PRM, and the boards and messages several tests use.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random draws: their range, their evenness, seeds and imposed draws.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program folder: where the program, and KOVAR.PRM beside it, are found.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Valeur: the kinds arithmetic gives, widening, division and ordering.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Tirs Croisés" window driven by clicks: the opening move, refused and
 // accepted clicks, and whole games to each verdict.
 

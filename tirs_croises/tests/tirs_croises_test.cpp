@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine of "Tirs Croisés": the deal, the player's turn and move, the
 // computer's choice and whole games.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inside the window layer: running a control's handler, nested or not, and
 // telling a failure that escapes it.
 

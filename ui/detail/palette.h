@@ -1,5 +1,7 @@
 #pragma once
 
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inside the window layer: colours turned into the toolkit's, text colours
 // kept readable, and a control's colours put on its widget.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the window layer's tests: headless, on the program's own window layer.
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 #pragma once
 
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for window tests run headless: find controls by their objectName,
 // click them as a user does, and wait for what happens after an event.
 

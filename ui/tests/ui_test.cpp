@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window layer: controls, option groups, colours, keyboard, hidden controls and
 // failures in handlers.
 

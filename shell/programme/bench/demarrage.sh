@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Time from launch until the window is mapped, for Tolvane's menu and for a bare
 # Qt window with the same seven controls. Needs a display with no other such
 # window open, xdotool and a build.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up: a bare Qt window holding the same seven controls
 // as the main menu, with nothing else done before it maps.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: its controls, rules texts, focus, and the game windows it
 // opens and brings back.
 

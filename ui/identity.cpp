@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the desktop learns of the running program: its desktop id, as the
+// Wayland app id and as the application name, which Qt gives X11 as the class
+// (the entry's StartupWMClass), and the icon of every window. The build gives
+// the id and where the installed icons lie from the program's folder.
+
+#include "identity.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+
+namespace ui {
+
+void AnnounceIdentity() {
+  const QString id = QStringLiteral(TOLVANE_APP_ID);
+  QGuiApplication::setApplicationName(id);
+  QGuiApplication::setDesktopFileName(id);
+  // The icon theme finds the installed icons under /usr or ~/.local; under
+  // another prefix, the files beside the installed program serve.
+  QIcon installed;
+  const QString icons = QCoreApplication::applicationDirPath() + "/" TOLVANE_ICONS_FROM_PROGRAM;
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    const QString file = QStringLiteral("%1/%2x%2/apps/%3.png").arg(icons).arg(size).arg(id);
+    if (QFileInfo::exists(file)) installed.addFile(file, QSize(size, size));
+  }
+  QApplication::setWindowIcon(QIcon::fromTheme(id, installed));
+}
+
+}  // namespace ui
