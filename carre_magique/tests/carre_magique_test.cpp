@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "Calculs.h"
@@ -572,3 +575,67 @@ TEST_F(CarreMagiquePartie, TheEighthLineEndsTheGameWithTheResult) {
 }
 
 }  // namespace
+
+namespace {
+
+// FNV-1a: a short fingerprint of a long transcript.
+std::uint64_t Empreinte(const std::string& texte) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : texte) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+std::string Exact(double x) {
+  char tampon[40];
+  std::snprintf(tampon, sizeof tampon, "%.17g", x);
+  return tampon;
+}
+
+}  // namespace
+
+// Seeded games of a player choosing at random against the computer, written
+// down move by move; the fingerprint was taken before the line matching was
+// rewritten, so every move the computer chooses, and every draw, stays.
+TEST_F(CarreMagiquePartie, SeededGamesPlayMoveForMoveAsRecorded) {
+  std::string transcription;
+  int coups = 0, lignes = 0;
+  for (std::uint64_t graine = 1; graine <= 300; ++graine) {
+    AmorcerHasard(graine);
+    std::mt19937 joueur(static_cast<std::uint32_t>(graine));
+    jeu.NouvellePartie(dossier.repertoire());
+    // Whoever gives the start number, the other side moves first.
+    bool vousDabord = true;
+    if (graine % 3 == 0) {
+      const std::string texte = std::to_string(static_cast<int>(joueur() % 2001) - 1000);
+      vousDabord = jeu.ValiderDepart(texte).issue != Issue::Joue;
+      transcription += "D" + texte + (vousDabord ? "-" : "+");
+    }
+    while (jeu.Etat != 0) transcription += jeu.TirerDepart().issue == Issue::Joue ? "T" : "t";
+    transcription += Exact(jeu.Nombre) + "\n";
+    for (int n = 0; n < 150; ++n) {
+      if (n > 0 || vousDabord) {
+        CoupJoueur coup;
+        do {  // a refused move is chosen again
+          jeu.ChoisirOperation(static_cast<int>(joueur() % 4));
+          jeu.ChoisirChiffre(static_cast<int>(joueur() % 9));
+          coup = jeu.JouerCoup();
+          transcription += "V" + std::to_string(static_cast<int>(coup.issue)) + coup.message + " " +
+                           coup.fin.texteNombre + " " + std::to_string(coup.fin.ligne) + " " +
+                           coup.fin.message + " " + Exact(jeu.Nombre) + "\n";
+        } while (coup.issue == Issue::Refuse);
+        if (coup.fin.partieFinie) break;
+      }
+      const CoupMachine machine = jeu.CoupOrdinateur();
+      transcription += "M" + machine.message + " " + machine.fin.texteNombre + " " +
+                       std::to_string(machine.fin.ligne) + " " + machine.fin.message + " " +
+                       Exact(jeu.Nombre) + "\n";
+      ++coups;
+      if (machine.fin.partieFinie) break;
+    }
+    lignes += jeu.LignesPrises;
+  }
+  EXPECT_GT(coups, 10000);
+  EXPECT_GT(lignes, 600);
+  EXPECT_EQ(transcription.size(), 4381044u);
+  EXPECT_EQ(Empreinte(transcription), 7056411386064707465u);
+}
