@@ -230,7 +230,7 @@ FinSimulee Simuler(std::uint64_t graine) {
   TirsCroises jeu;
   jeu.DistribuerGrille();
   while (true) {
-    if (jeu.CoupOrdinateur().issue != Issue::Joue) return {jeu.Verdict(), false};
+    if (jeu.CoupOrdinateur().partieFinie) return {jeu.Verdict(), false};
     const ResultatTour tour = jeu.TourJoueur();
     if (tour.partieFinie) return {jeu.Verdict(), true};
     jeu.CoupJoueur(PlusGrosseOfferte(jeu, tour.ligne, tour.colonne));
