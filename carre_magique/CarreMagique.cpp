@@ -234,7 +234,8 @@ Depart CarreMagique::ValiderDepart(const std::string& texte) {
   Nombre = comparaison.nombre;
   Etat = 0;
   Trait = QuiJoue::Moi;
-  return {.issue = Issue::Joue, .texteNombre = TexteCourt(Nombre)};
+  return {
+      .issue = Issue::Joue, .partieFinie = LignesPrises >= 8, .texteNombre = TexteCourt(Nombre)};
 }
 
 FinDeCoup CarreMagique::TerminerCoup() {
@@ -271,7 +272,10 @@ Depart CarreMagique::TirerDepart() {
   Nombre = comparaison.nombre;
   Etat = 0;
   Trait = QuiJoue::Vous;
-  return {.issue = Issue::Joue, .message = "A vous", .texteNombre = TexteCourt(Nombre)};
+  return {.issue = Issue::Joue,
+          .partieFinie = LignesPrises >= 8,
+          .message = "A vous",
+          .texteNombre = TexteCourt(Nombre)};
 }
 
 std::optional<CalculChoisi> CarreMagique::ChercherCoup() const {

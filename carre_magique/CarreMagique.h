@@ -48,8 +48,9 @@ struct CoupJoueur {
 // changed.
 struct Depart {
   Issue issue = Issue::Refuse;
-  std::string message;      // why a typed one is refused; "A vous" after a draw
-  std::string texteNombre;  // the number accepted, as shown
+  bool partieFinie = false;  // accepted once every line is taken: moves go on, taking none
+  std::string message;       // why a typed one is refused; "A vous" after a draw
+  std::string texteNombre;   // the number accepted, as shown
 };
 
 // The computer's move: refused when it is not the computer's turn.

@@ -50,6 +50,7 @@ void CarreMagiqueCoupOrdinateur(benchmark::State& state) {
     jeu.LignesPrises = 0;
     jeu.Scores = depart.Scores;
     jeu.Nombre = nombres[i++ % nombres.size()];
+    jeu.Trait = QuiJoue::Moi;
     benchmark::DoNotOptimize(jeu.CoupOrdinateur());
   }
 }
@@ -66,6 +67,7 @@ void JeuTrappeCoupDuProgramme(benchmark::State& state) {
     jeu.Programme.ChiffreJoue = depart.Programme.ChiffreJoue;
     jeu.NombreCoups = 0;
     jeu.Etape = EtapeJeu;
+    jeu.Trait = QuiJoue::Moi;
     jeu.NombreCalcul = static_cast<std::int64_t>(nombres[i++ % nombres.size()]);
     benchmark::DoNotOptimize(jeu.CoupDuProgramme());
   }
@@ -86,6 +88,7 @@ void TirsCroisesCoupOrdinateur(benchmark::State& state) {
     const int m = static_cast<int>(i++ % 5) + 1;
     jeu.LigneVous = depart.LigneAutorisee;
     jeu.ColonneVous = static_cast<std::int16_t>(m);
+    jeu.Trait = QuiJoue::Moi;
     benchmark::DoNotOptimize(jeu.CoupOrdinateur());
   }
 }
