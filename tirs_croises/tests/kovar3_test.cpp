@@ -53,7 +53,7 @@ struct Ecran {
   bool operator==(const Ecran&) const = default;
 };
 
-class Kovar3 : public ::testing::Test {
+class Kovar3 : public Essai {
  protected:
   // As the menu loads it: design values, Form_Load, then shown.
   void Ouvrir() {
@@ -310,7 +310,9 @@ TEST_F(Kovar3, WholeGamesPlayedByClicksEndOnEachVerdict) {
   }
 }
 
-TEST(Kovar3Menu, EachOpeningStartsANewGame) {
+using Kovar3Menu = Essai;
+
+TEST_F(Kovar3Menu, EachOpeningStartsANewGame) {
   ui::FormSlot slot([] { return std::make_unique<kovar3>(); });
   ImposerGrille(kExemple);
   slot.show();
