@@ -256,10 +256,8 @@ FinDeCoup CarreMagique::TerminerCoup() {
   return fin;
 }
 
-std::string CarreMagique::Resultat() const {
-  return Scores(1) > Scores(2)   ? "Vous gagnez"
-         : Scores(1) < Scores(2) ? "Je gagne"
-                                 : "** égalité **";
+std::string CarreMagique::Resultat(int vous, int moi) {
+  return vous > moi ? "Vous gagnez" : vous < moi ? "Je gagne" : "** égalité **";
 }
 
 // ---- The computer ----

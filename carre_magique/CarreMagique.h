@@ -147,7 +147,8 @@ class CarreMagique {
   // Only on the computer's turn, in a game under way; then the player's turn.
   CoupMachine CoupOrdinateur();
   // The result of a finished game, by the scores.
-  std::string Resultat() const;
+  std::string Resultat() const { return Resultat(Scores(1), Scores(2)); }
+  static std::string Resultat(int vous, int moi);
 
   static constexpr const char* kDepartInvalide = "Chiffre de Départ invalide";
 
