@@ -216,8 +216,8 @@ CoupJoueur CarreMagique::JouerCoup() {
   const int chiffre = Chiffre;
   Chiffre = 0;
   const FinDeCoup fin = TerminerCoup();
-  // Before a start number the turn comes back to the player, who is then asked
-  // for it; under way it goes to the computer.
+  // Whoever was not "Vous" hands the turn to the player, who before a start
+  // number is then asked for it.
   if (!fin.partieFinie) Trait = Trait == QuiJoue::Vous ? QuiJoue::Moi : QuiJoue::Vous;
   return {.issue = Issue::Joue, .chiffre = chiffre, .fin = fin};
 }

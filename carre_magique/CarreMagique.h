@@ -71,7 +71,9 @@ enum class Suite {
 };
 
 struct Choix {
-  Issue issue = Issue::Refuse;  // no effect when the side already had the turn
+  // No effect when the side already had the turn; asking again for the start
+  // number is played all the same.
+  Issue issue = Issue::Refuse;
   Suite suite = Suite::Rien;
   std::string message;
 };
@@ -130,8 +132,9 @@ class CarreMagique {
   // player's stead. No effect for the side that already has the turn.
   Choix Choisir(QuiJoue camp);
   // Refused while the computer is to play in a game under way. Once played,
-  // the turn goes to the computer, or to the player before a start number is
-  // given; a move that ends the game keeps the turn where it was.
+  // the turn passes from the player to the computer, and otherwise (nobody
+  // chosen yet, or "Moi" chosen before a start number) to the player; a move
+  // that ends the game keeps the turn where it was.
   CoupJoueur JouerCoup();
   // The number the player typed; accepted, the computer moves first on it.
   Depart ValiderDepart(const std::string& texte);
