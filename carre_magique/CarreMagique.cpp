@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Calculs.h"
@@ -17,8 +18,6 @@
 namespace {
 
 // ---- Helpers ----
-
-const char* const kDepartInvalide = "Chiffre de Départ invalide";
 
 bool EstChiffre(char c) {
   return c >= '0' && c <= '9';
@@ -59,16 +58,37 @@ std::string TropCourt(const std::string& chemin, std::size_t n, std::size_t tail
   return "Le fichier « " + chemin + " » " + combien + " ; il en faut dix-sept.";
 }
 
-// Character p (from 1) of a UTF-8 text, empty beyond its end.
-std::string Caractere(const std::string& t, int p) {
-  std::size_t i = 0;
-  for (int n = 1; i < t.size(); ++n) {
-    std::size_t fin = i + 1;
-    while (fin < t.size() && (static_cast<unsigned char>(t[fin]) & 0xC0) == 0x80) ++fin;
-    if (n == p) return t.substr(i, fin - i);
-    i = fin;
+// The whole number 100 to 999 that a three-digit number shows, without its
+// sign; 0 for a number shown otherwise. A number shown with a fraction has no
+// three digits, however short its text; one whose fraction lies beyond the
+// digits shown (350.0000000000001 shows 350) is judged as it shows. Whole
+// numbers, all a game makes, are read without a text.
+int TroisChiffres(double nombre) {
+  if (std::isfinite(nombre) && nombre == std::floor(nombre)) {
+    const double grandeur = std::fabs(nombre);
+    return grandeur >= 100 && grandeur <= 999 ? static_cast<int>(grandeur) : 0;
   }
-  return "";
+  const std::string texte = TexteNombre(nombre);
+  if (texte.size() != 4 || texte.find('.') != std::string::npos) return 0;
+  return static_cast<int>(ValeurStricte(texte.substr(1, 3)));
+}
+
+// The three digits in increasing order.
+std::array<char, 3> Trie(std::array<char, 3> c) {
+  if (c[0] > c[1]) std::swap(c[0], c[1]);
+  if (c[1] > c[2]) std::swap(c[1], c[2]);
+  if (c[0] > c[1]) std::swap(c[0], c[1]);
+  return c;
+}
+
+// Whether the first three characters of a line's text are the three digits,
+// in any order, each character counting once. A character that is not a digit
+// matches none, nor does a digit that a stray continuation byte follows.
+bool Prend(const std::string& ligne, const std::array<char, 3>& chiffres) {
+  if (ligne.size() < 3 || !EstChiffre(ligne[0]) || !EstChiffre(ligne[1]) || !EstChiffre(ligne[2]))
+    return false;
+  if (ligne.size() > 3 && (static_cast<unsigned char>(ligne[3]) & 0xC0) == 0x80) return false;
+  return Trie({ligne[0], ligne[1], ligne[2]}) == chiffres;
 }
 
 // `n` changed by operation j (1 to 4, "+-*/") with digit d.
@@ -124,50 +144,64 @@ void CarreMagique::NouvellePartie(const std::string& repertoire) {
   Nombre = 0;
   LignesPrises = 0;
   Etat = -1;
+  Trait = QuiJoue::Personne;
 }
 
 // ---- The player's moves and the lines ----
 
-void CarreMagique::ChoisirOperation(int indice) {
+Issue CarreMagique::ChoisirOperation(int indice) {
+  if (indice < 0 || indice > 3) return Issue::Refuse;
   Operation = Signe(indice + 1);
   IndiceOperation = indice;
+  return Issue::Joue;
 }
 
-void CarreMagique::ChoisirChiffre(int indice) {
+Issue CarreMagique::ChoisirChiffre(int indice) {
+  if (indice < 0 || indice > 8) return Issue::Refuse;
   Chiffre = indice + 1;
+  return Issue::Joue;
 }
 
-int CarreMagique::ComparerLignes() {
-  const std::string texte = TexteNombre(Nombre);
-  if (texte.size() != 4) return 0;
-  // A number shown with a fraction has no three digits to match, however short
-  // its text; reading it back would also depend on the user's decimal
-  // separator. One whose fraction lies beyond the digits shown (350.0000000000001
-  // shows 350) is judged as it shows, and made whole below.
-  if (texte.find('.') != std::string::npos) return 0;
+Choix CarreMagique::Choisir(QuiJoue camp) {
+  if (camp != QuiJoue::Vous && camp != QuiJoue::Moi) return {};
+  Choix choix{.issue = camp == Trait ? Issue::SansEffet : Issue::Joue};
+  Trait = camp;
+  if (Etat == -1 && camp == QuiJoue::Vous) {
+    // Asked again each time, after a refused number too.
+    choix.issue = Issue::Joue;
+    choix.suite = Suite::DonnerDepart;
+    choix.message = "Donner le chiffre de départ";
+  } else if (Etat == -1) {
+    choix.suite = Suite::TirerDepart;
+  } else {
+    choix.suite = camp == QuiJoue::Vous ? Suite::AVous : Suite::AMoi;
+  }
+  return choix;
+}
+
+Comparaison CarreMagique::ComparerLignes(double nombre) const {
+  const int n = TroisChiffres(nombre);
+  if (n == 0) return {.nombre = nombre};
+  const std::array<char, 3> chiffres =
+      Trie({static_cast<char>('0' + n / 100), static_cast<char>('0' + n / 10 % 10),
+            static_cast<char>('0' + n % 10)});
+  Comparaison comparaison{.nombre = nombre};
   for (int k = 1; k <= 8; ++k) {
     if (Lignes(k) == kPrise) continue;
-    const std::array<std::string, 3> c = {Caractere(Lignes(k), 1), Caractere(Lignes(k), 2),
-                                          Caractere(Lignes(k), 3)};
-    Nombre = ValeurStricte(TexteNombre(Nombre).substr(1, 3));  // drops a minus sign
-    const std::string chiffres = TexteCourt(Nombre);
-    int trouves = 0;
-    std::array<bool, 3> compte{};  // each character of the line counts once
-    for (int p = 1; p <= 3; ++p) {
-      const std::string x = Caractere(chiffres, p);
-      for (std::size_t i = 0; i < c.size(); ++i) {
-        if (compte[i] || c[i] != x) continue;
-        if (++trouves == 3) return k;
-        compte[i] = true;
-        break;
-      }
+    comparaison.nombre = n;  // drops a minus sign, once a line is compared
+    if (Prend(Lignes(k), chiffres)) {
+      comparaison.ligne = k;
+      break;
     }
   }
-  return 0;
+  return comparaison;
 }
 
 CoupJoueur CarreMagique::JouerCoup() {
   if (Chiffre <= 0) return {};
+  // Out of turn: the computer is to play, which it does within the click
+  // that gave it the turn, so a window never meets this.
+  if (Etat == 0 && Trait == QuiJoue::Moi) return {.issue = Issue::Refuse};
   double nouveau = Nombre;
   const std::size_t j =
       Operation.empty() ? std::string::npos : std::string(kSignes).find(Operation);
@@ -183,7 +217,11 @@ CoupJoueur CarreMagique::JouerCoup() {
   JoueurCourant = 1;
   const int chiffre = Chiffre;
   Chiffre = 0;
-  return {.issue = Issue::Joue, .chiffre = chiffre, .fin = TerminerCoup()};
+  const FinDeCoup fin = TerminerCoup();
+  // Whoever was not "Vous" hands the turn to the player, who before a start
+  // number is then asked for it.
+  if (!fin.partieFinie) Trait = Trait == QuiJoue::Vous ? QuiJoue::Moi : QuiJoue::Vous;
+  return {.issue = Issue::Joue, .chiffre = chiffre, .fin = fin};
 }
 
 Depart CarreMagique::ValiderDepart(const std::string& texte) {
@@ -193,15 +231,20 @@ Depart CarreMagique::ValiderDepart(const std::string& texte) {
   } catch (const Echec&) {  // beyond the range of a double
     return {.message = kDepartInvalide};
   }
-  Nombre = valeur;
-  if (ComparerLignes() != 0) return {.message = kDepartInvalide};
+  const Comparaison comparaison = ComparerLignes(valeur);
+  if (comparaison.ligne != 0) return {.message = kDepartInvalide};
+  Nombre = comparaison.nombre;
   Etat = 0;
-  return {.issue = Issue::Joue};
+  Trait = QuiJoue::Moi;
+  return {
+      .issue = Issue::Joue, .partieFinie = LignesPrises >= 8, .texteNombre = TexteCourt(Nombre)};
 }
 
 FinDeCoup CarreMagique::TerminerCoup() {
   FinDeCoup fin{.texteNombre = TexteCourt(Nombre)};
-  if (const int k = ComparerLignes(); k != 0) {
+  const Comparaison comparaison = ComparerLignes(Nombre);
+  Nombre = comparaison.nombre;
+  if (const int k = comparaison.ligne; k != 0) {
     Lignes(k) = kPrise;
     Scores(JoueurCourant) += 1;
     fin.ligne = k;
@@ -210,37 +253,44 @@ FinDeCoup CarreMagique::TerminerCoup() {
   }
   if (LignesPrises >= 8) {
     fin.partieFinie = true;
-    fin.message = Scores(1) > Scores(2)   ? "Vous gagnez"
-                  : Scores(1) < Scores(2) ? "Je gagne"
-                                          : "** égalité **";
+    fin.message = Resultat();
   }
   return fin;
+}
+
+std::string CarreMagique::Resultat(int vous, int moi) {
+  return vous > moi ? "Vous gagnez" : vous < moi ? "Je gagne" : "** égalité **";
 }
 
 // ---- The computer ----
 
 Depart CarreMagique::TirerDepart() {
-  Nombre = EntierAuHasard(900, 100);
-  if (ComparerLignes() != 0) return {};
+  if (Etat != -1 || Trait != QuiJoue::Moi) return {};
+  // A refused draw leaves the game as it was; the next draw is another one.
+  const Comparaison comparaison = ComparerLignes(EntierAuHasard(900, 100));
+  if (comparaison.ligne != 0) return {};
+  Nombre = comparaison.nombre;
   Etat = 0;
-  return {.issue = Issue::Joue};
+  Trait = QuiJoue::Vous;
+  return {.issue = Issue::Joue,
+          .partieFinie = LignesPrises >= 8,
+          .message = "A vous",
+          .texteNombre = TexteCourt(Nombre)};
 }
 
 std::optional<CalculChoisi> CarreMagique::ChercherCoup() const {
-  // The comparison changes the number it compares: each candidate is tried on
-  // a copy of the game.
-  CarreMagique essai = *this;
   for (int j = 1; j <= 4; ++j)
     for (int d = 1; d <= 9; ++d) {
       if (!Autorise(Nombre, j, d)) continue;
-      essai.Nombre = Calcul(Nombre, j, d);
-      if (TexteNombre(essai.Nombre).size() == 4 && essai.ComparerLignes() != 0)
-        return CalculChoisi{.operation = j, .chiffre = d, .nombre = essai.Nombre};
+      const Comparaison comparaison = ComparerLignes(Calcul(Nombre, j, d));
+      if (comparaison.ligne != 0)
+        return CalculChoisi{.operation = j, .chiffre = d, .nombre = comparaison.nombre};
     }
   return std::nullopt;
 }
 
 CoupMachine CarreMagique::CoupOrdinateur() {
+  if (Etat != 0 || Trait != QuiJoue::Moi) return {};
   int operation = 0, chiffre = 0;
   if (const std::optional<CalculChoisi> coup = ChercherCoup()) {
     JoueurCourant = 2;
@@ -256,6 +306,9 @@ CoupMachine CarreMagique::CoupOrdinateur() {
     } while (!Autorise(Nombre, operation, chiffre));
     Nombre = Calcul(Nombre, operation, chiffre);
   }
-  const std::string message = "J'ai joué " + Signe(operation) + TexteNombre(chiffre);
-  return {.message = message, .fin = TerminerCoup()};
+  Trait = QuiJoue::Vous;
+  return {.issue = Issue::Joue,
+          .reflexion = "Je réfléchis !!",
+          .message = "J'ai joué " + Signe(operation) + TexteNombre(chiffre),
+          .fin = TerminerCoup()};
 }

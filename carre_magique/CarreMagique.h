@@ -15,6 +15,7 @@
 #include "Issue.h"
 #include "Operations.h"
 #include "Tableaux.h"
+#include "Trait.h"
 #include "Valeur.h"
 
 // A 3 x 3 magic square in the middle of a 5 x 5 board. The player (side 1)
@@ -36,22 +37,55 @@ struct FinDeCoup {
   std::string message;       // the result once the game is over; otherwise the turn passes
 };
 
+// The player's move: no effect without a digit; refused when it cannot be
+// made (with a message) or while the computer is to play (silently); else played.
 struct CoupJoueur {
   Issue issue = Issue::SansEffet;
-  std::string message;  // when refused
+  std::string message;  // why it is refused
   int chiffre = 0;      // the digit played, whose button the window clears
   FinDeCoup fin;        // when played
 };
 
-// A start number, typed or drawn: played when accepted.
+// A start number, typed or drawn: accepted (played), or refused with nothing
+// changed.
 struct Depart {
   Issue issue = Issue::Refuse;
-  std::string message;  // when a typed one is refused
+  bool partieFinie = false;  // accepted once every line is taken: moves go on, taking none
+  std::string message;       // why a typed one is refused; "A vous" after a draw
+  std::string texteNombre;   // the number accepted, as shown
 };
 
+// The computer's move: refused when it is not the computer's turn.
 struct CoupMachine {
-  std::string message;  // "J'ai joué " with the sign and the digit
+  Issue issue = Issue::Refuse;
+  std::string reflexion;  // shown first, replaced within the same step
+  std::string message;    // "J'ai joué " with the sign and the digit
   FinDeCoup fin;
+};
+
+// What choosing a side leads to, for the window to carry out.
+enum class Suite {
+  Rien,          // refused: nothing follows
+  DonnerDepart,  // the player is asked for the start number (the message says so)
+  TirerDepart,   // the computer draws the start number
+  AVous,         // the player's turn: the number is shown again
+  AMoi,          // the computer's move
+};
+
+struct Choix {
+  // No effect when the side already had the turn; asking again for the start
+  // number is played all the same.
+  Issue issue = Issue::Refuse;
+  Suite suite = Suite::Rien;
+  std::string message;
+};
+
+// A number compared with the untaken lines.
+struct Comparaison {
+  int ligne = 0;  // the lowest line made of its three digits, 0 for none
+  // The number as the comparison reads it: a three-digit number loses its
+  // minus sign while a line is left to compare.
+  double nombre = 0;
 };
 
 // The computer's move that takes a line.
@@ -79,6 +113,7 @@ class CarreMagique {
   int LignesPrises = 0;
   double Nombre = 0;
   std::int16_t Etat = -1;  // -1 while choosing who begins, 0 once under way
+  QuiJoue Trait = QuiJoue::Personne;
   // Carried over from one game to the next.
   int JoueurCourant = 1;
   int Chiffre = 0;
@@ -90,17 +125,37 @@ class CarreMagique {
   // seventeen items.
   void NouvellePartie(const std::string& repertoire);
 
-  void ChoisirOperation(int indice);
-  void ChoisirChiffre(int indice);
+  // The choice of the player's next move, operation 0 to 3 and digit 0 to 8;
+  // refused out of range.
+  Issue ChoisirOperation(int indice);
+  Issue ChoisirChiffre(int indice);
+  // "Vous" or "Moi" chosen, by the player or by the game passing the turn.
+  // Either side may be chosen at any time: "Moi" lets the computer play in the
+  // player's stead. No effect for the side that already has the turn.
+  Choix Choisir(QuiJoue camp);
+  // Refused while the computer is to play in a game under way. Once played,
+  // the turn passes from the player to the computer, and otherwise (nobody
+  // chosen yet, or "Moi" chosen before a start number) to the player; a move
+  // that ends the game keeps the turn where it was.
   CoupJoueur JouerCoup();
+  // The number the player typed; accepted, the computer moves first on it.
   Depart ValiderDepart(const std::string& texte);
-  int ComparerLignes();
+  // Changes nothing.
+  Comparaison ComparerLignes(double nombre) const;
   FinDeCoup TerminerCoup();
+  // The computer draws the start number when it was chosen to begin; accepted,
+  // the player moves first on it.
   Depart TirerDepart();
   // The first move in search order that takes a line, changing nothing;
   // nothing when none does.
   std::optional<CalculChoisi> ChercherCoup() const;
+  // Only on the computer's turn, in a game under way; then the player's turn.
   CoupMachine CoupOrdinateur();
+  // The result of a finished game, by the scores.
+  std::string Resultat() const { return Resultat(Scores(1), Scores(2)); }
+  static std::string Resultat(int vous, int moi);
+
+  static constexpr const char* kDepartInvalide = "Chiffre de Départ invalide";
 
   bool operator==(const CarreMagique&) const = default;
 };

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kVous = 1, kMoi = 2;
+constexpr int kVous = 1;  // the engine numbers the player's side 1
 
 bool EstBordure(int k) {
   return k < 5 || k >= 20 || k % 5 == 0 || k % 5 == 4;
@@ -79,27 +79,23 @@ void kovar1::Form_Load() {
   Command3.setVisible(false);
 }
 
-// The turn handler: it does not look at which button was clicked.
-void kovar1::Option1_Click(std::int16_t) {
-  if (jeu_.Etat == -1) {
-    if (Option1[0].value()) {
-      Label2.setCaption("Donner le chiffre de départ");
+// The turn handler: the engine says what choosing this side leads to.
+void kovar1::Option1_Click(std::int16_t index) {
+  const Choix choix = jeu_.Choisir(static_cast<QuiJoue>(index));
+  switch (choix.suite) {
+    case Suite::Rien:
+      return;
+    case Suite::DonnerDepart:
+      Label2.setCaption(choix.message);
       Command3.setVisible(true);
-    } else if (jeu_.TirerDepart().issue == Issue::Joue) {
-      Text1.setText(TexteCourt(jeu_.Nombre));
-      Label2.setCaption("A vous");
-      Selectionner(kVous);
-    }
-    return;
+      return;
+    case Suite::TirerDepart:
+      return TirerDepart();
+    case Suite::AVous:
+      return AVous();
+    case Suite::AMoi:
+      return AMoi();
   }
-  Text1.setText(TexteCourt(jeu_.Nombre));
-  Label1.setCaption(" Chiffre pour Calcul ");
-  if (Option1[0].value()) return;
-  Label2.setCaption("Je réfléchis !!");
-  const CoupMachine coup = jeu_.CoupOrdinateur();
-  Label2.setCaption(coup.message);
-  Afficher(coup.fin);
-  Selectionner(kVous);
 }
 
 void kovar1::Option2_Click(std::int16_t index) {
@@ -112,18 +108,11 @@ void kovar1::Option3_Click(std::int16_t index) {
 
 void kovar1::Command2_Click() {
   const CoupJoueur coup = jeu_.JouerCoup();
-  switch (coup.issue) {
-    case Issue::SansEffet:
-      return;
-    case Issue::Refuse:
-      Label2.setCaption(coup.message);
-      return;
-    case Issue::Joue:
-      Option2[jeu_.IndiceOperation].setValue(false);
-      Option3[coup.chiffre - 1].setValue(false);
-      Afficher(coup.fin);
-      return;
-  }
+  if (coup.issue == Issue::Refuse && !coup.message.empty()) Label2.setCaption(coup.message);
+  if (coup.issue != Issue::Joue) return;
+  Option2[jeu_.IndiceOperation].setValue(false);
+  Option3[coup.chiffre - 1].setValue(false);
+  Afficher(coup.fin);
 }
 
 void kovar1::Command3_Click() {
@@ -133,15 +122,38 @@ void kovar1::Command3_Click() {
     return;
   }
   Command3.setVisible(false);
-  // "Moi" may already be selected (chosen after "Vous", its draw refused):
-  // selecting it again would run nothing, and nobody would play.
-  const bool dejaMoi = Option1[1].value();
-  Selectionner(kMoi);
-  if (dejaMoi) Option1_Click(1);
+  // The computer moves first on it. Its button is chosen afresh, so that its
+  // Click runs even when it was chosen already (after a refused draw).
+  Option1[static_cast<int>(jeu_.Trait)].setValue(false);
+  Passer();
 }
 
 void kovar1::Command4_Click() {
   close();
+}
+
+// The computer was chosen to begin: a refused draw leaves the window as it was.
+void kovar1::TirerDepart() {
+  const Depart depart = jeu_.TirerDepart();
+  if (depart.issue != Issue::Joue) return;
+  Text1.setText(depart.texteNombre);
+  Label2.setCaption(depart.message);
+  Passer();
+}
+
+void kovar1::AVous() {
+  Text1.setText(TexteCourt(jeu_.Nombre));
+  Label1.setCaption(" Chiffre pour Calcul ");
+}
+
+void kovar1::AMoi() {
+  AVous();
+  const CoupMachine coup = jeu_.CoupOrdinateur();
+  if (coup.issue != Issue::Joue) return;
+  Label2.setCaption(coup.reflexion);
+  Label2.setCaption(coup.message);
+  Afficher(coup.fin);
+  if (coup.fin.partieFinie) Passer();  // back to the player, whose turn only shows the number
 }
 
 // The end of either side's move; passing the turn to "Moi" plays the
@@ -161,10 +173,10 @@ void kovar1::Afficher(const FinDeCoup& fin) {
     Label2.setCaption(fin.message);
     return;
   }
-  Selectionner(Option1[0].value() ? kMoi : kVous);
+  Passer();
 }
 
-// Camps are numbered 1 and 2 by the engine, their buttons 0 and 1.
-void kovar1::Selectionner(int camp) {
-  Option1.selectOnly(camp - 1);
+// Selects the side whose turn the engine says it is; its Click runs, nested.
+void kovar1::Passer() {
+  Option1.selectOnly(static_cast<int>(jeu_.Trait));
 }

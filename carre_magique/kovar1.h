@@ -12,11 +12,8 @@
 
 // The Carré Magique window. The turn is carried by "Vous" and "Moi": selecting
 // "Moi" makes the computer play at once, nested inside whatever selected it.
-// The selected button is whose turn it is, with no copy kept: either may be
-// chosen at any time ("Moi" lets the computer play in the player's stead, a
-// second "Vous" only shows the number again). Chausse Trappe and Tirs Croisés
-// keep a trait_ because there the selection cannot tell: a second "Vous" must
-// not begin the turn twice, a click out of turn must be undone.
+// Whose turn it is, and what choosing a side leads to, is the engine's: the
+// window selects the side the engine names and carries out what it says.
 class kovar1 : public ui::Form {
  public:
   kovar1(CarreMagique& jeu, const std::string& repertoire);
@@ -29,8 +26,11 @@ class kovar1 : public ui::Form {
   void Command2_Click();
   void Command3_Click();
   void Command4_Click();
+  void TirerDepart();
+  void AVous();
+  void AMoi();
   void Afficher(const FinDeCoup& fin);
-  void Selectionner(int camp);
+  void Passer();
 
   CarreMagique& jeu_;
   std::string repertoire_;

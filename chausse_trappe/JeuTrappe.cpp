@@ -53,7 +53,7 @@ std::int64_t JeuTrappe::Appliquer(std::int64_t nombre, int chiffre, int operatio
   throw std::invalid_argument("opération hors de 1 à 4");
 }
 
-void JeuTrappe::NouvellePartie() {
+ResultatTrappe JeuTrappe::NouvellePartie() {
   NombreCoups = 0;
   RangHistorique = 0;
   Joueur.ChiffreJoue.fill(0);
@@ -63,16 +63,25 @@ void JeuTrappe::NouvellePartie() {
   Programme.NombreSecret = EntierAuHasard(80, 20);
   Etape = EtapeJeu;
   Message = "Qui joue en 1er ?";
+  Trait = QuiJoue::Personne;
+  TourCommence = false;
+  return {.issue = Issue::Joue, .message = Message};
 }
 
-void JeuTrappe::TourDuJoueur() {
+ResultatTrappe JeuTrappe::TourDuJoueur() {
+  if (Etape == EtapeFinie || Trait == QuiJoue::Moi) return {};
+  // A second start would move the history index on.
+  if (Trait == QuiJoue::Vous && TourCommence) return {.issue = Issue::SansEffet};
+  Trait = QuiJoue::Vous;
+  TourCommence = true;
   ++RangHistorique;
+  return {.issue = Issue::Joue};
 }
 
-ResultatCoup JeuTrappe::CoupDuJoueur(int chiffre, int operation) {
-  ResultatCoup resultat;
-  if (Etape != EtapeJeu || chiffre < 1 || chiffre > 9 || operation < 1 || operation > 4 ||
-      Joueur.ChiffreJoue[static_cast<std::size_t>(chiffre)] != 0)
+ResultatTrappe JeuTrappe::CoupDuJoueur(int chiffre, int operation) {
+  ResultatTrappe resultat;
+  if (Etape != EtapeJeu || Trait == QuiJoue::Moi || chiffre < 1 || chiffre > 9 || operation < 1 ||
+      operation > 4 || Joueur.ChiffreJoue[static_cast<std::size_t>(chiffre)] != 0)
     return resultat;
 
   NombreCalcul = Appliquer(NombreCalcul, chiffre, operation);
@@ -87,6 +96,7 @@ ResultatCoup JeuTrappe::CoupDuJoueur(int chiffre, int operation) {
     FinDePartie();
     resultat.partieFinie = true;
     resultat.issue = Issue::Joue;
+    resultat.message = Message;
     return resultat;
   }
   Joueur.ChiffreJoue[static_cast<std::size_t>(chiffre)] = 1;
@@ -94,7 +104,10 @@ ResultatCoup JeuTrappe::CoupDuJoueur(int chiffre, int operation) {
   if (NombreCoups >= kCoupsParPartie) {
     TousLesChiffresJoues();
     resultat.tousLesChiffresJoues = true;
+    resultat.message = Message;
   }
+  Trait = QuiJoue::Moi;
+  TourCommence = false;
   resultat.issue = Issue::Joue;
   return resultat;
 }
@@ -107,6 +120,9 @@ void JeuTrappe::TousLesChiffresJoues() {
 
 void JeuTrappe::FinDePartie() {
   Etape = EtapeFinie;
+  // Only "Autre partie" goes on; the turn stays with the player meanwhile.
+  Trait = QuiJoue::Vous;
+  TourCommence = true;
 }
 
 // ---- The computer ----
@@ -131,11 +147,13 @@ std::optional<CoupChoisi> JeuTrappe::ChercherCoup() const {
   return choix;
 }
 
-Changements JeuTrappe::CoupDuProgramme() {
-  Changements changements;
+ResultatTrappe JeuTrappe::CoupDuProgramme() {
+  ResultatTrappe changements;
   // A game over stays over: no move, no points, and no reopening of the
-  // proposals, which would let the same game be judged again.
-  if (Etape == EtapeFinie) return changements;
+  // proposals, which would let the same game be judged again. Having just
+  // played, it waits for the player's turn: a second move needs the player to
+  // pass.
+  if (Etape == EtapeFinie || (Trait == QuiJoue::Vous && !TourCommence)) return changements;
   if (NombreCoups < kCoupsParPartie) {
     Message = "Je réfléchis";
     if (const std::optional<CoupChoisi> coup = ChercherCoup()) {
@@ -161,13 +179,19 @@ Changements JeuTrappe::CoupDuProgramme() {
     changements.tousLesChiffresJoues = true;
   }
   Message += ", à vous";
+  if (!changements.partieFinie) {
+    Trait = QuiJoue::Vous;
+    TourCommence = false;
+  }
+  changements.issue = Issue::Joue;
+  changements.message = Message;
   return changements;
 }
 
 // ---- The proposals ----
 
-Changements JeuTrappe::JugerPropositions(const std::string& texte) {
-  if (Etape != EtapePropositions) return {};
+ResultatTrappe JeuTrappe::JugerPropositions(const std::string& texte) {
+  if (Etape != EtapePropositions || Trait == QuiJoue::Moi) return {};
   std::int64_t somme = 0;
   for (const std::int64_t resultat : Historique) somme += resultat;
   // By 9, not by 10: the player's nine results, when entry 0 was not written.
@@ -203,5 +227,5 @@ Changements JeuTrappe::JugerPropositions(const std::string& texte) {
     Message += "Je marque 1 point";
   }
   FinDePartie();
-  return {.partieFinie = true};
+  return {.issue = Issue::Joue, .partieFinie = true, .message = Message};
 }

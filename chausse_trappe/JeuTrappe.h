@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Issue.h"
+#include "Trait.h"
 
 // ---- Sides, stages and results ----
 
@@ -27,18 +28,13 @@ struct Camp {
 
 enum EtapeTrappe : std::int16_t { EtapeJeu = 0, EtapePropositions = 1, EtapeFinie = 2 };
 
-// The stage changes an operation made, for the window to follow. The message
-// is the game's own `Message`.
-struct Changements {
+// What an operation did, for the window to show: its issue, the stage changes
+// it made, and the message line when it speaks.
+struct ResultatTrappe {
+  Issue issue = Issue::Refuse;
   bool tousLesChiffresJoues = false;  // the guessing stage began
   bool partieFinie = false;           // the game ended
-};
-
-// The player's move: played, and then either the secret is reached (the game
-// is over) or the turn goes to the computer; or refused (a digit already
-// played or out of range, or no such operation), nothing changed.
-struct ResultatCoup : Changements {
-  Issue issue = Issue::Refuse;
+  std::string message;
 };
 
 struct CoupChoisi {
@@ -62,6 +58,11 @@ class JeuTrappe {
   int RangHistorique = 0;
   EtapeTrappe Etape = EtapeJeu;
   std::string Message;
+  // Whose turn it is, and whether the player's has begun (the history index
+  // moved on). Nobody is chosen in a new game; a move hands the turn to the
+  // other side, and the end of a game leaves it with the player.
+  QuiJoue Trait = QuiJoue::Personne;
+  bool TourCommence = false;
 
   bool operator==(const JeuTrappe&) const = default;
 
@@ -70,20 +71,25 @@ class JeuTrappe {
   // outside 1..4.
   static std::int64_t Appliquer(std::int64_t nombre, int chiffre, int operation);
 
-  void NouvellePartie();
-  void TourDuJoueur();
-  // Refused outside EtapeJeu.
-  ResultatCoup CoupDuJoueur(int chiffre, int operation);
+  ResultatTrappe NouvellePartie();
+  // The player's turn begins, once: no effect when it has begun already,
+  // refused while the computer is to play or once the game is over.
+  ResultatTrappe TourDuJoueur();
+  // Refused outside EtapeJeu and while the computer is to play. Then the turn
+  // goes to the computer, unless the secret is reached.
+  ResultatTrappe CoupDuJoueur(int chiffre, int operation);
   void TousLesChiffresJoues();
   void FinDePartie();
 
   // The computer's move closest to its secret; nothing when every digit of
   // the computer is played.
   std::optional<CoupChoisi> ChercherCoup() const;
-  // Once the game is over (EtapeFinie) it plays nothing and changes nothing.
-  Changements CoupDuProgramme();
+  // The computer begins, answers, or plays when the player passes; refused
+  // twice in a row (before the player's turn has begun) and once the game is
+  // over (EtapeFinie). Then the player's turn, to begin.
+  ResultatTrappe CoupDuProgramme();
 
   // Judges the player's proposal as typed against the computer's own; only
   // in the guessing stage, so a game is judged once.
-  Changements JugerPropositions(const std::string& texte);
+  ResultatTrappe JugerPropositions(const std::string& texte);
 };

@@ -61,7 +61,7 @@ void kovar2::Form_Load() {
 }
 
 void kovar2::NouvellePartie() {
-  jeu_.NouvellePartie();
+  const ResultatTrappe partie = jeu_.NouvellePartie();
   Label1.setCaption(TexteCourt(jeu_.NombreCalcul));
   Text3.setText(TexteCourt(jeu_.Joueur.NombreSecret));
   for (ui::OptionButton& option : Option1) {
@@ -71,52 +71,60 @@ void kovar2::NouvellePartie() {
   ChiffreChoisi = 0;
   Option3[0].setValue(false);
   Option3[1].setValue(false);
-  trait_ = -1;
-  Label2.setCaption(jeu_.Message);
+  Label2.setCaption(partie.message);
 }
 
-void kovar2::SuivreEtape(const Changements& changements) {
-  if (changements.tousLesChiffresJoues) Label4[0].setCaption("Proposition");
-  if (changements.partieFinie) {
+void kovar2::SuivreEtape(const ResultatTrappe& resultat) {
+  if (resultat.tousLesChiffresJoues) Label4[0].setCaption("Proposition");
+  if (resultat.partieFinie) {
     Label5[0].setCaption(TexteCourt(jeu_.Joueur.Score));
     Label5[1].setCaption(TexteCourt(jeu_.Programme.Score));
     Command1.setCaption("Autre partie");
   }
 }
 
+// "Valider": a move, a proposal or another game, by the stage.
 void kovar2::Command1_Click() {
   switch (jeu_.Etape) {
-    case EtapeJeu: {
-      if (ChiffreChoisi <= 0 || OperationChoisie <= 0) return;
-      Option1[ChiffreChoisi - 1].setVisible(false);
-      const int operation = Option2[0].value()   ? 1
-                            : Option2[1].value() ? 2
-                            : Option2[2].value() ? 3
-                                                 : 4;
-      const ResultatCoup coup = jeu_.CoupDuJoueur(ChiffreChoisi, operation);
-      Option2[OperationChoisie - 1].setValue(false);
-      OperationChoisie = 0;
-      ChiffreChoisi = 0;
-      SuivreEtape(coup);
-      if (coup.issue == Issue::Joue && coup.partieFinie) {
-        Label2.setCaption(jeu_.Message);
-      } else if (coup.issue == Issue::Joue) {
-        Option3.selectOnly(1);
-      }
-      break;
-    }
-    case EtapePropositions: {
-      const Changements changements = jeu_.JugerPropositions(Text3.text());
-      Label2.setCaption(jeu_.Message);
-      SuivreEtape(changements);
-      break;
-    }
+    case EtapeJeu:
+      return JouerCoup();
+    case EtapePropositions:
+      return Proposer();
     case EtapeFinie:
-      Label4[0].setCaption("Nombre secret");
-      Command1.setCaption("Valider");
-      NouvellePartie();
-      break;
+      return AutrePartie();
   }
+}
+
+void kovar2::JouerCoup() {
+  if (ChiffreChoisi <= 0 || OperationChoisie <= 0) return;
+  Option1[ChiffreChoisi - 1].setVisible(false);
+  const int operation = Option2[0].value()   ? 1
+                        : Option2[1].value() ? 2
+                        : Option2[2].value() ? 3
+                                             : 4;
+  const ResultatTrappe coup = jeu_.CoupDuJoueur(ChiffreChoisi, operation);
+  Option2[OperationChoisie - 1].setValue(false);
+  OperationChoisie = 0;
+  ChiffreChoisi = 0;
+  SuivreEtape(coup);
+  if (coup.issue != Issue::Joue) return;
+  if (coup.partieFinie)
+    Label2.setCaption(coup.message);
+  else
+    Passer();
+}
+
+void kovar2::Proposer() {
+  const ResultatTrappe jugement = jeu_.JugerPropositions(Text3.text());
+  if (jugement.issue != Issue::Joue) return;
+  Label2.setCaption(jugement.message);
+  SuivreEtape(jugement);
+}
+
+void kovar2::AutrePartie() {
+  Label4[0].setCaption("Nombre secret");
+  Command1.setCaption("Valider");
+  NouvellePartie();
 }
 
 void kovar2::Command2_Click() {
@@ -131,20 +139,23 @@ void kovar2::Option2_Click(std::int16_t index) {
   OperationChoisie = index + 1;
 }
 
+// "Vous" begins the player's turn (the engine starts it once); "Moi" plays the
+// computer's move, then hands the turn back.
 void kovar2::Option3_Click(std::int16_t index) {
   Label1.setCaption(TexteCourt(jeu_.NombreCalcul));
-  if (index == 0) {
-    // A click on "Vous" when it is already the player's turn starts nothing:
-    // a second start would move the history index on.
-    if (trait_ == 0) return;
-    trait_ = 0;
+  if (index == static_cast<int>(QuiJoue::Vous)) {
     jeu_.TourDuJoueur();
     return;
   }
-  trait_ = 1;
-  const Changements changements = jeu_.CoupDuProgramme();
-  // Handing the turn back runs the player's turn, nested, before the message shows.
-  Option3.selectOnly(0);
-  Label2.setCaption(jeu_.Message);
-  SuivreEtape(changements);
+  const ResultatTrappe coup = jeu_.CoupDuProgramme();
+  // The player's turn runs nested, before the message shows.
+  Passer();
+  if (coup.issue != Issue::Joue) return;
+  Label2.setCaption(coup.message);
+  SuivreEtape(coup);
+}
+
+// Selects the side whose turn the engine says it is; its Click runs, nested.
+void kovar2::Passer() {
+  if (jeu_.Trait != QuiJoue::Personne) Option3.selectOnly(static_cast<int>(jeu_.Trait));
 }

@@ -10,7 +10,8 @@
 #include "ui.h"
 
 // The "Chausse Trappe" window. The engine outlives it, so the scores and the
-// history carry over from one opening to the next.
+// history carry over from one opening to the next. It keeps the player's
+// pending choice of digit and operation; whose turn it is is the engine's.
 class kovar2 : public ui::Form {
  public:
   explicit kovar2(JeuTrappe& jeu);
@@ -23,16 +24,16 @@ class kovar2 : public ui::Form {
   void Option2_Click(std::int16_t index);
   void Option3_Click(std::int16_t index);
 
+  void JouerCoup();
+  void Proposer();
+  void AutrePartie();
   void NouvellePartie();
-  void SuivreEtape(const Changements& changements);
+  void SuivreEtape(const ResultatTrappe& resultat);
+  void Passer();
 
   JeuTrappe& jeu_;
   int ChiffreChoisi = 0;
   int OperationChoisie = 0;
-  // The side whose turn it is (0 "Vous", 1 "Moi") as its Click began it, -1
-  // while a new game waits: a second click on "Vous" must not begin the
-  // player's turn again.
-  std::int16_t trait_ = -1;
 
   ui::CommandButton Command2{*this, "Command2", {5565, 315, 1000, 540}, "Fin du Jeu"};
   ui::Frame Frame4{*this, "Frame4", {4305, 105, 1065, 1170}, "Qui Joue ?"};

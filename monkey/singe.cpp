@@ -37,6 +37,7 @@
 #include "kovar2.h"
 #include "kovar3.h"
 #include "kovar_main.h"
+#include "testui.h"
 
 namespace {
 
@@ -54,27 +55,34 @@ QWidget* Fenetre(const ui::FormSlot& slot) {
   return slot.form() && slot.form()->isOpen() ? slot.form()->window() : nullptr;
 }
 
+// The window tests' helpers, each control checked to exist first.
 template <class W = QWidget>
 W* Controle(QWidget* fenetre, const std::string& nom) {
-  W* w = fenetre->findChild<W*>(QString::fromStdString(nom));
+  W* w = testui::Find<W>(fenetre, nom);
   Exiger(w != nullptr, "pas de contrôle " + nom);
   return w;
 }
 
 std::string Texte(QWidget* fenetre, const std::string& nom) {
-  QWidget* w = Controle(fenetre, nom);
-  if (auto* label = qobject_cast<QLabel*>(w)) return label->text().toStdString();
-  if (auto* bouton = qobject_cast<QAbstractButton*>(w)) return bouton->text().toStdString();
-  if (auto* ligne = qobject_cast<QLineEdit*>(w)) return ligne->text().toStdString();
-  return {};
+  Controle(fenetre, nom);
+  return testui::Caption(fenetre, nom);
 }
 
 bool Visible(QWidget* fenetre, const std::string& nom) {
-  return Controle(fenetre, nom)->isVisibleTo(fenetre);
+  Controle(fenetre, nom);
+  return testui::Visible(fenetre, nom);
 }
 
 bool Coche(QWidget* fenetre, const std::string& nom) {
-  return Controle<QAbstractButton>(fenetre, nom)->isChecked();
+  Controle<QAbstractButton>(fenetre, nom);
+  return testui::Checked(fenetre, nom);
+}
+
+// The side whose option button is selected, as the engines number them.
+QuiJoue Selection(QWidget* fenetre, const std::string& tableau) {
+  if (Coche(fenetre, tableau + "(0)")) return QuiJoue::Vous;
+  if (Coche(fenetre, tableau + "(1)")) return QuiJoue::Moi;
+  return QuiJoue::Personne;
 }
 
 std::string Cellule(int k) {
@@ -140,7 +148,8 @@ class Singe {
       // The menu's buttons while games are open; "Quitter" now and then.
       const std::string nom = ui::Indexed("Command1", Chance(5) ? 0 : 1 + Tirer(3));
       evenement_ = "kovar : clic sur " + nom;
-      Presser(Controle<QAbstractButton>(menu, nom));
+      Controle(menu, nom);
+      testui::Click(menu, nom);
     }
   }
 
@@ -276,11 +285,13 @@ class Singe {
            "lignes prises et scores");
     Exiger(peintes[0] == jeu.Scores(1) && peintes[1] == jeu.Scores(2), "lignes peintes et scores");
     const std::string message = Texte(f, "Label2");
-    const std::string resultat = jeu.Scores(1) > jeu.Scores(2)   ? "Vous gagnez"
-                                 : jeu.Scores(1) < jeu.Scores(2) ? "Je gagne"
-                                                                 : "** égalité **";
-    if (message == "Vous gagnez" || message == "Je gagne" || message == "** égalité **")
-      Exiger(jeu.LignesPrises == 8 && message == resultat, "le résultat annoncé");
+    // A result shown is the one the scores give, and only once the game is over.
+    bool resultatAffiche = false;
+    for (const auto& [vous, moi] : {std::pair{5, 3}, {3, 5}, {4, 4}})
+      resultatAffiche = resultatAffiche || message == CarreMagique::Resultat(vous, moi);
+    if (resultatAffiche)
+      Exiger(jeu.LignesPrises == 8 && message == jeu.Resultat(), "le résultat annoncé");
+    Exiger(Selection(f, "Option1") == jeu.Trait, "le camp choisi est celui qui a le trait");
     for (int i = 0; i < 9; ++i)
       if (Coche(f, ui::Indexed("Option3", i)))
         Exiger(jeu.Chiffre == i + 1, "le chiffre coché est celui du jeu");
@@ -290,7 +301,7 @@ class Singe {
     // Once under way, a new number shows as soon as it is made; a start number
     // refused again during the game stays as typed, for the player to correct.
     if (carre_.fenetre == f && jeu.Etat == 0 && jeu.Nombre != carre_.nombre &&
-        message != "Chiffre de Départ invalide") {
+        message != CarreMagique::kDepartInvalide) {
       const std::string affiche = Texte(f, "Text1");
       Exiger(affiche == TexteCourt(jeu.Nombre) ||
                  (jeu.LignesPrises == 8 && affiche == TexteCourt(-jeu.Nombre)),
@@ -304,6 +315,7 @@ class Singe {
     if (!f) return;
     const JeuTrappe& jeu = *p_.jeuTrappe;
     Exiger(jeu.NombreCoups <= 18, "au plus 18 coups comptés");
+    Exiger(Selection(f, "Option3") == jeu.Trait, "le camp choisi est celui qui a le trait");
     // The digit that reaches a secret ends the game before it counts as played.
     for (int d = 1; d <= 9 && jeu.Etape == EtapeJeu; ++d)
       Exiger(Visible(f, ui::Indexed("Option1", d - 1)) == (jeu.Joueur.ChiffreJoue[d] == 0),
@@ -328,6 +340,7 @@ class Singe {
       return;
     }
     const TirsCroises& jeu = static_cast<kovar3*>(p_.tirs.form())->Jeu();
+    Exiger(Selection(f, "Option1") == jeu.Trait, "le camp choisi est celui qui a le trait");
     int reste = 0;
     for (int k = 0; k < 25; ++k) {
       const std::int16_t v = jeu.Grille(k / 5 + 1, k % 5 + 1);

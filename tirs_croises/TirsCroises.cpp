@@ -21,6 +21,8 @@ void TirsCroises::DistribuerGrille() {
   ScoreVous = 0;
   PremierCoup = true;
   PartieFinie = false;
+  Trait = QuiJoue::Moi;
+  TourCommence = false;
 }
 
 int TirsCroises::IndexCase(int ligne, int colonne) {
@@ -44,9 +46,11 @@ std::string TirsCroises::LibelleCase(int ligne, int colonne) const {
 // ---- The player ----
 
 ResultatTour TirsCroises::TourJoueur() {
+  if (PartieFinie || Trait != QuiJoue::Vous) return {};
+  if (TourCommence) return {.issue = Issue::SansEffet};
   LigneAutorisee = LigneMoi;
   ColonneAutorisee = ColonneMoi;
-  ResultatTour tour{.ligne = LigneAutorisee, .colonne = ColonneAutorisee};
+  ResultatTour tour{.issue = Issue::Joue, .ligne = LigneAutorisee, .colonne = ColonneAutorisee};
   bool peutJouer = false;
   for (int k = 1; k <= 5 && !peutJouer; ++k)
     peutJouer = Grille(k, ColonneAutorisee) != 0 || Grille(LigneAutorisee, k) != 0;
@@ -54,8 +58,10 @@ ResultatTour TirsCroises::TourJoueur() {
   if (peutJouer) {
     tour.message = "Vous pouvez jouer ligne " + TexteCourt(LigneAutorisee) + " ou colonne " +
                    LettreColonne(ColonneAutorisee);
+    TourCommence = true;
   } else {
     tour.message = "Vous ne pouvez plus jouer";
+    tour.verdict = Verdict();
     PartieFinie = true;
   }
   return tour;
@@ -64,13 +70,17 @@ ResultatTour TirsCroises::TourJoueur() {
 ResultatCoupJoueur TirsCroises::CoupJoueur(int index) {
   const int ligne = static_cast<int>(PartieEntiere(index / 5.0)) + 1;
   const int colonne = index % 5 + 1;
-  if (PartieFinie || (ligne != LigneAutorisee && colonne != ColonneAutorisee)) return {};
+  if (PartieFinie || Trait != QuiJoue::Vous || !TourCommence ||
+      (ligne != LigneAutorisee && colonne != ColonneAutorisee))
+    return {};
   const std::int16_t valeur = Grille(ligne, colonne);
   ScoreVous = static_cast<std::int16_t>(ScoreVous + valeur);
   Grille(ligne, colonne) = 0;
   LigneVous = static_cast<std::int16_t>(ligne);
   ColonneVous = static_cast<std::int16_t>(colonne);
   PremierCoup = false;
+  Trait = QuiJoue::Moi;
+  TourCommence = false;
   return {.issue = Issue::Joue, .valeur = valeur, .score = ScoreVous};
 }
 
@@ -125,11 +135,13 @@ std::optional<CaseChoisie> TirsCroises::ChercherCoup() const {
 }
 
 ResultatCoupOrdinateur TirsCroises::CoupOrdinateur() {
-  ResultatCoupOrdinateur coup;
+  if (PartieFinie || Trait != QuiJoue::Moi) return {};
+  ResultatCoupOrdinateur coup{.issue = Issue::Joue};
   coup.reflexion = PremierCoup ? "Je commence, je réfléchis" : "c'est à moi, je réfléchis";
   const std::optional<CaseChoisie> choix = ChercherCoup();
   if (!choix) {
     coup.message = "Je ne peux plus jouer";
+    coup.verdict = Verdict();
     coup.partieFinie = true;
     PartieFinie = true;
     return coup;
@@ -141,7 +153,8 @@ ResultatCoupOrdinateur TirsCroises::CoupOrdinateur() {
   LigneMoi = static_cast<std::int16_t>(ligne);
   ColonneMoi = static_cast<std::int16_t>(colonne);
   PremierCoup = false;
-  coup.issue = Issue::Joue;
+  Trait = QuiJoue::Vous;
+  TourCommence = false;
   coup.ligne = LigneMoi;
   coup.colonne = ColonneMoi;
   coup.valeur = valeur;

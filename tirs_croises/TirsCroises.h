@@ -12,32 +12,39 @@
 
 #include "Issue.h"
 #include "Tableaux.h"
+#include "Trait.h"
 
 // A cell is free while its value is 1 to 9 and taken once it is 0.
 using GrilleTirs = Grille5x5<std::int16_t>;
 
 // ---- Results ----
 
-// The beginning of the player's turn.
+// The beginning of the player's turn: refused out of turn or after the
+// verdict, no effect when it has begun already.
 struct ResultatTour {
+  Issue issue = Issue::Refuse;
   bool partieFinie = false;  // the player cannot play
   std::string message;
+  std::string verdict;                  // once the game is over
   std::int16_t ligne = 0, colonne = 0;  // offered to the player
 };
 
-// The player's move on one cell: played, or refused without a word.
+// The player's move on one cell: played, or refused without a word (outside
+// the offered row and column, out of turn, after the verdict). It never ends
+// the game: the side to move next finds out whether it can.
 struct ResultatCoupJoueur {
   Issue issue = Issue::Refuse;
   std::int16_t valeur = 0;  // of the cell taken
   std::int16_t score = 0;   // the player's new total
 };
 
-// The computer's move: played, or no effect when it cannot play, which ends
-// the game.
+// The computer's move: refused out of turn or after the verdict; played, when
+// it takes a cell or finds it cannot, which ends the game.
 struct ResultatCoupOrdinateur {
   std::string reflexion;  // shown first, replaced within the same step
-  Issue issue = Issue::SansEffet;
-  bool partieFinie = false;
+  Issue issue = Issue::Refuse;
+  bool partieFinie = false;  // it cannot play
+  std::string verdict;
   std::int16_t ligne = 0, colonne = 0, valeur = 0;  // the cell taken
   std::int16_t score = 0;                           // the computer's new total
   std::string message;
@@ -60,9 +67,14 @@ class TirsCroises {
   std::int16_t LigneMoi = 0, ColonneMoi = 0;
   std::int16_t LigneAutorisee = 0, ColonneAutorisee = 0;
   std::int16_t LigneVous = 0, ColonneVous = 0;
-  // Set once a side has been found unable to play. From then on the player's
-  // moves are refused, so that nothing taken after the verdict can contradict it.
+  // Set once a side has been found unable to play. From then on every move is
+  // refused, so that nothing taken after the verdict can contradict it.
   bool PartieFinie = false;
+  // The computer opens. The player's turn begins once (TourCommence), then a
+  // move of either side hands the turn to the other: neither side moves out of
+  // turn, nor the computer twice in a row.
+  QuiJoue Trait = QuiJoue::Moi;
+  bool TourCommence = false;
 
   // 25 draws, row by row, each the integer part of a draw from 1 up to 10.
   void DistribuerGrille();

@@ -50,7 +50,7 @@ kovar3::kovar3() : ui::Form("kovar3", "Tirs Croisés", 5520, 4110) {
 void kovar3::Form_Load() {
   jeu_.DistribuerGrille();
   for (int k = 0; k < 25; ++k) Command1[k].setCaption(jeu_.LibelleCase(k / 5 + 1, k % 5 + 1));
-  Passer(1);
+  Passer();
   for (auto& cellule : Command1) {
     if (cellule.visible()) {
       setFocus(cellule);
@@ -60,34 +60,48 @@ void kovar3::Form_Load() {
 }
 
 void kovar3::Option1_Click(std::int16_t index) {
-  if (index != trait_) {
-    // Chosen by hand out of turn: the computer never plays twice in a row, so
-    // the turn stays where it was and that side's step shows again.
-    Option1.selectOnly(trait_);
+  if (index == static_cast<int>(QuiJoue::Moi))
+    AMoi();
+  else
+    AVous();
+}
+
+void kovar3::Command1_Click(std::int16_t index) {
+  const ResultatCoupJoueur coup = jeu_.CoupJoueur(index);
+  if (coup.issue != Issue::Joue) return;
+  Label2[0].setCaption(TexteCourt(PartieEntiere(coup.score)));
+  Command1[index].setVisible(false);
+  Passer();
+}
+
+void kovar3::AMoi() {
+  const ResultatCoupOrdinateur coup = jeu_.CoupOrdinateur();
+  if (coup.issue != Issue::Joue) return Passer();
+  Label1.setCaption(coup.reflexion);
+  if (coup.partieFinie) {
+    Label1.setCaption(coup.message);
+    Label1.setCaption(coup.verdict);
     return;
   }
+  Label2[1].setCaption(TexteCourt(PartieEntiere(coup.score)));
+  Command1[TirsCroises::IndexCase(coup.ligne, coup.colonne)].setVisible(false);
+  Label1.setCaption(coup.message);
+  Passer();
+}
 
-  if (index == 1) {
-    const ResultatCoupOrdinateur coup = jeu_.CoupOrdinateur();
-    Label1.setCaption(coup.reflexion);
-    if (coup.issue == Issue::Joue) {
-      Label2[1].setCaption(TexteCourt(PartieEntiere(coup.score)));
-      Command1[TirsCroises::IndexCase(coup.ligne, coup.colonne)].setVisible(false);
-      Label1.setCaption(coup.message);
-      Passer(0);
-    } else {
-      Label1.setCaption(coup.message);
-      Label1.setCaption(jeu_.Verdict());
-    }
+// The player's turn begins: the offered row and column are highlighted. Begun
+// already, nothing changes.
+void kovar3::AVous() {
+  const ResultatTour tour = jeu_.TourJoueur();
+  if (tour.issue != Issue::Joue) {
+    if (tour.issue == Issue::Refuse) Passer();
     return;
   }
-
   for (auto& cellule : Command1) cellule.setBackColor(ui::Desktop);
   for (auto& entete : Command2) entete.setBackColor(ui::Desktop);
-  const ResultatTour tour = jeu_.TourJoueur();
   Label1.setCaption(tour.message);
   if (tour.partieFinie) {
-    Label1.setCaption(jeu_.Verdict());
+    Label1.setCaption(tour.verdict);
     return;
   }
   for (int m = 1; m <= 5; ++m) {
@@ -98,15 +112,7 @@ void kovar3::Option1_Click(std::int16_t index) {
   Command2[tour.ligne + 4].setBackColor(ui::ScrollBars);
 }
 
-void kovar3::Command1_Click(std::int16_t index) {
-  const ResultatCoupJoueur coup = jeu_.CoupJoueur(index);
-  if (coup.issue != Issue::Joue) return;
-  Label2[0].setCaption(TexteCourt(PartieEntiere(coup.score)));
-  Command1[index].setVisible(false);
-  Passer(1);
-}
-
-void kovar3::Passer(std::int16_t camp) {
-  trait_ = camp;
-  Option1.selectOnly(camp);
+// Selects the side whose turn the engine says it is; its Click runs, nested.
+void kovar3::Passer() {
+  Option1.selectOnly(static_cast<int>(jeu_.Trait));
 }

@@ -11,7 +11,9 @@
 
 // The "Tirs Croisés" window: a fresh game each time it is loaded. The turn
 // passes by selecting "Moi" or "Vous" from the code, whose Click plays the
-// computer's move or begins the player's turn, nested in the statement.
+// computer's move or begins the player's turn, nested in the statement. The
+// engine keeps whose turn it is: a side chosen by hand out of turn is refused,
+// and the selection goes back to the side that has it.
 class kovar3 : public ui::Form {
  public:
   kovar3();
@@ -24,12 +26,11 @@ class kovar3 : public ui::Form {
  private:
   void Option1_Click(std::int16_t index);
   void Command1_Click(std::int16_t index);
-  void Passer(std::int16_t camp);
+  void AMoi();
+  void AVous();
+  void Passer();
 
   TirsCroises jeu_;
-  // The side whose turn it is: a click on the other option button has already
-  // moved the selection by the time its Click runs.
-  std::int16_t trait_ = 1;
 
   ui::Frame Frame1{*this, "Frame1", {630, 525, 2850, 2955}, ""};
   ui::Frame Frame2{*this, "Frame2", {3570, 525, 1800, 960}, "Qui joue ?    Scores"};

@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "Calculs.h"
@@ -45,6 +48,11 @@ class CarreMagiquePartie : public Essai {
   void Choisir(char signe, int chiffre) {
     jeu.ChoisirOperation(static_cast<int>(std::string("+-*/").find(signe)));
     jeu.ChoisirChiffre(chiffre - 1);
+  }
+  // A game under way, this side to move.
+  void AuTrait(QuiJoue camp) {
+    jeu.Etat = 0;
+    jeu.Trait = camp;
   }
 
   DossierEssai dossier;
@@ -190,6 +198,7 @@ TEST_F(CarreMagiquePartie, ANewGameResetsTheBoardButKeepsTheChoicesAndTheSideToC
   EXPECT_EQ(jeu.IndiceOperation, 3);
   EXPECT_EQ(jeu.Chiffre, 4);
   EXPECT_EQ(jeu.JoueurCourant, 1);
+  EXPECT_EQ(jeu.Trait, QuiJoue::Personne);
 }
 
 // ---- Line matching ----
@@ -224,9 +233,95 @@ TEST_F(CarreMagiquePartie, ANumberTakesTheLowestLineMadeOfItsThreeDigits) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nombre);
     Restent(c.lignes);
-    jeu.Nombre = c.nombre;
-    EXPECT_EQ(jeu.ComparerLignes(), c.ligne);
-    EXPECT_EQ(jeu.Nombre, c.apres);
+    const CarreMagique avant = jeu;
+    const Comparaison comparaison = jeu.ComparerLignes(c.nombre);
+    EXPECT_EQ(comparaison.ligne, c.ligne);
+    EXPECT_EQ(comparaison.nombre, c.apres);
+    EXPECT_EQ(jeu, avant);
+  }
+}
+
+// Line matching as the rules word it, through the number's texts and each
+// character of the line: what the game's own matching must agree with.
+Comparaison ComparaisonLitterale(const CarreMagique& jeu, double nombre) {
+  auto caractere = [](const std::string& t, int p) {  // character p of a UTF-8 text
+    std::size_t i = 0;
+    for (int n = 1; i < t.size(); ++n) {
+      std::size_t fin = i + 1;
+      while (fin < t.size() && (static_cast<unsigned char>(t[fin]) & 0xC0) == 0x80) ++fin;
+      if (n == p) return t.substr(i, fin - i);
+      i = fin;
+    }
+    return std::string();
+  };
+  Comparaison comparaison{.nombre = nombre};
+  const std::string texte = TexteNombre(nombre);
+  if (texte.size() != 4 || texte.find('.') != std::string::npos) return comparaison;
+  for (int k = 1; k <= 8; ++k) {
+    if (jeu.Lignes(k) == CarreMagique::kPrise) continue;
+    std::array<std::string, 3> c = {caractere(jeu.Lignes(k), 1), caractere(jeu.Lignes(k), 2),
+                                    caractere(jeu.Lignes(k), 3)};
+    comparaison.nombre = ValeurStricte(TexteNombre(comparaison.nombre).substr(1, 3));
+    const std::string chiffres = TexteCourt(comparaison.nombre);
+    int trouves = 0;
+    for (int p = 1; p <= 3; ++p)
+      for (std::string& slot : c)
+        if (slot == caractere(chiffres, p)) {
+          ++trouves;
+          slot = ".";
+          break;
+        }
+    if (trouves == 3) {
+      comparaison.ligne = k;
+      break;
+    }
+  }
+  return comparaison;
+}
+
+TEST_F(CarreMagiquePartie, LineMatchingAgreesWithTheRulesOverEveryNumberItCanMeet) {
+  const std::vector<std::vector<std::pair<int, std::string>>> plateaux = {
+      {{1, "816"},
+       {2, "357"},
+       {3, "492"},
+       {4, "834"},
+       {5, "159"},
+       {6, "672"},
+       {7, "852"},
+       {8, "654"}},
+      {{1, "121"},
+       {2, "12"},
+       {3, "2319"},
+       {4, "é12"},
+       {5, "1.5"},
+       {6, "100"},
+       {7, "001"},
+       {8, "999"}},
+      {{2,
+        "5\x80"
+        "12"},
+       {3, "125\x80"},
+       {4, " 357 "},
+       {6, "\xc3\xa9"},
+       {8, "990"}},
+      {},
+  };
+  std::vector<double> nombres;
+  for (int n = -1200; n <= 1200; ++n) nombres.push_back(n);
+  for (double x : {99.99999999999999, 350.0000000000001, 815.9999999999999, -999.0000000000001,
+                   999.4, 100.5, -100.5, 0.125, -0.125, 2.5, 1e15, 1e-5, 1e300, -1e300})
+    nombres.push_back(x);
+  for (const char* separateur : {",", "."}) {
+    DefinirFormatUtilisateur({separateur, separateur[0] == ',' ? " " : ","});
+    for (const auto& lignes : plateaux) {
+      Restent(lignes);
+      for (double nombre : nombres) {
+        const Comparaison attendue = ComparaisonLitterale(jeu, nombre);
+        const Comparaison comparaison = jeu.ComparerLignes(nombre);
+        ASSERT_EQ(comparaison.ligne, attendue.ligne) << nombre;
+        ASSERT_EQ(comparaison.nombre, attendue.nombre) << nombre;
+      }
+    }
   }
 }
 
@@ -236,9 +331,9 @@ TEST_F(CarreMagiquePartie, FractionsMatchNothingUnderEitherDecimalSeparator) {
     DefinirFormatUtilisateur({separateur, separateur[0] == ',' ? " " : ","});
     Restent({{1, "852"}, {2, "159"}});
     for (double nombre : {2.5, -2.5, 1.5, -1.5}) {
-      jeu.Nombre = nombre;
-      EXPECT_EQ(jeu.ComparerLignes(), 0) << nombre;
-      EXPECT_EQ(jeu.Nombre, nombre);
+      const Comparaison comparaison = jeu.ComparerLignes(nombre);
+      EXPECT_EQ(comparaison.ligne, 0) << nombre;
+      EXPECT_EQ(comparaison.nombre, nombre);
     }
   }
 }
@@ -336,12 +431,14 @@ TEST_F(CarreMagiquePartie, RepeatedProductsStopAtTheRangeOfADouble) {
   Choisir('*', 9);
   jeu.Nombre = 9;
   int refus = 0;
+  AuTrait(QuiJoue::Vous);
   for (int i = 0; i < 400; ++i) {
     jeu.ChoisirChiffre(8);
     const CoupJoueur coup = jeu.JouerCoup();
     if (coup.issue == Issue::Refuse) ++refus;
     ASSERT_TRUE(std::isfinite(jeu.Nombre));
-    jeu.CoupOrdinateur();  // multiplies too, never past the range
+    jeu.Choisir(QuiJoue::Moi);                           // after a refused move, the player passes
+    ASSERT_EQ(jeu.CoupOrdinateur().issue, Issue::Joue);  // multiplies too, never past the range
     ASSERT_TRUE(std::isfinite(jeu.Nombre));
   }
   EXPECT_GT(refus, 0);
@@ -357,8 +454,8 @@ TEST_F(CarreMagiquePartie, TypedStartNumbers) {
     double nombre;
   };
   const std::vector<Cas> cas = {
-      {"abc", true, 0},     {"  12abc", true, 12},      {"537", false, 537}, {"-753", false, 753},
-      {"1234", true, 1234}, {"-100", true, 100},        {"1.5", true, 1.5},  {"-2.5", true, -2.5},
+      {"abc", true, 0},     {"  12abc", true, 12},      {"537", false, 77}, {"-753", false, 77},
+      {"1234", true, 1234}, {"-100", true, 100},        {"1.5", true, 1.5}, {"-2.5", true, -2.5},
       {"1e999", false, 77}, {"&HFFFFFFFFF", false, 77},
   };
   for (const char* separateur : {",", "."}) {
@@ -371,7 +468,11 @@ TEST_F(CarreMagiquePartie, TypedStartNumbers) {
       EXPECT_EQ(depart.issue, c.accepte ? Issue::Joue : Issue::Refuse);
       EXPECT_EQ(depart.message, c.accepte ? "" : "Chiffre de Départ invalide");
       EXPECT_EQ(jeu.Etat, c.accepte ? 0 : -1);
-      EXPECT_EQ(jeu.Nombre, c.nombre);
+      EXPECT_EQ(jeu.Nombre, c.nombre);  // a refused number leaves the game as it was
+      if (c.accepte) {
+        EXPECT_EQ(depart.texteNombre, TexteCourt(c.nombre));
+        EXPECT_EQ(jeu.Trait, QuiJoue::Moi);  // the computer moves first on it
+      }
     }
   }
 }
@@ -389,7 +490,7 @@ TEST_F(CarreMagiquePartie, AStartNumberIsJudgedAsItShows) {
   };
   const std::vector<Cas> cas = {
       {"350.0000000000001", true, 350, "J'ai joué + 7", 2},
-      {"815.9999999999999", false, 816, "", 0},  // shows 816, the digits of line 1
+      {"815.9999999999999", false, 0, "", 0},  // shows 816, the digits of line 1
       {"-946", true, 946, "J'ai joué + 5", 5},
       {"2.5", true, 2.5, "", 0},  // no candidate shows three digits: a random move
   };
@@ -410,6 +511,7 @@ TEST_F(CarreMagiquePartie, AStartNumberIsJudgedAsItShows) {
   // The number made whole divides as it shows.
   jeu.NouvellePartie(dossier.repertoire());
   jeu.ValiderDepart("350.0000000000001");
+  jeu.Choisir(QuiJoue::Vous);
   Choisir('/', 5);
   EXPECT_EQ(jeu.JouerCoup().issue, Issue::Joue);
   EXPECT_EQ(jeu.Nombre, 70);
@@ -441,6 +543,7 @@ TEST_F(CarreMagiquePartie, TheComputerPlaysTheFirstTakingMoveInSearchOrder) {
     jeu.LignesPrises = 8 - static_cast<int>(c.lignes.size());
     jeu.JoueurCourant = 1;
     jeu.Nombre = c.avant;
+    AuTrait(QuiJoue::Moi);
     const CoupMachine coup = jeu.CoupOrdinateur();
     EXPECT_EQ(coup.message, c.message);
     EXPECT_EQ(jeu.Nombre, c.apres);
@@ -480,6 +583,7 @@ TEST_F(CarreMagiquePartie, WithNoTakingMoveTheComputerDrawsAnAllowedOne) {
     jeu.Scores(1) = 1;
     jeu.JoueurCourant = 1;
     jeu.Nombre = c.avant;
+    AuTrait(QuiJoue::Moi);
     ImposerTirages(c.tirages);
     const CoupMachine coup = jeu.CoupOrdinateur();
     const float suivant = 0.123f;
@@ -500,8 +604,11 @@ TEST_F(CarreMagiquePartie, ASeededComputerNeverMakesTheNumberZeroOrNegative) {
   for (double depart : {1.0, 2.0, 7.0, 1000.0, 5040.0}) {
     jeu.NouvellePartie(dossier.repertoire());
     jeu.Nombre = depart;
+    AuTrait(QuiJoue::Vous);
     for (int i = 0; i < 300; ++i) {
+      jeu.Choisir(QuiJoue::Moi);  // the player passes
       const CoupMachine coup = jeu.CoupOrdinateur();
+      ASSERT_EQ(coup.issue, Issue::Joue);
       ASSERT_GT(jeu.Nombre, 0) << coup.message;
       ASSERT_EQ(jeu.Nombre, PartieEntiere(jeu.Nombre)) << coup.message;
       ASSERT_EQ(jeu.Scores(1) + jeu.Scores(2), jeu.LignesPrises);
@@ -510,30 +617,173 @@ TEST_F(CarreMagiquePartie, ASeededComputerNeverMakesTheNumberZeroOrNegative) {
 }
 
 TEST_F(CarreMagiquePartie, TheComputersStartNumberHasThreeDigitsAndTakesNoLine) {
+  // Chosen to begin, the computer draws; the player moves first on its number.
+  auto tirer = [&] {
+    jeu.Etat = -1;
+    jeu.Trait = QuiJoue::Moi;
+    return jeu.TirerDepart();
+  };
   ImposerTirages({0.0f, 0.99999994f});
-  EXPECT_EQ(jeu.TirerDepart().issue, Issue::Joue);
+  const Depart premier = tirer();
+  EXPECT_EQ(premier.issue, Issue::Joue);
+  EXPECT_EQ(premier.message, "A vous");
+  EXPECT_EQ(premier.texteNombre, "100");
   EXPECT_EQ(jeu.Nombre, 100);
-  jeu.Etat = -1;
-  EXPECT_EQ(jeu.TirerDepart().issue, Issue::Joue);
+  EXPECT_EQ(tirer().issue, Issue::Joue);
   EXPECT_EQ(jeu.Nombre, 999);
   EXPECT_EQ(jeu.Etat, 0);
+  EXPECT_EQ(jeu.Trait, QuiJoue::Vous);
 
-  jeu.Etat = -1;
   ImposerTirages({TirageDonnant(951, 900, 100)});  // 951 is made of line 5, 159
+  jeu.Etat = -1;
+  jeu.Trait = QuiJoue::Moi;
+  const CarreMagique avant = jeu;
   EXPECT_EQ(jeu.TirerDepart().issue, Issue::Refuse);
-  EXPECT_EQ(jeu.Nombre, 951);
-  EXPECT_EQ(jeu.Etat, -1);
+  EXPECT_EQ(jeu, avant);  // the draw is not kept
   EXPECT_EQ(jeu.Lignes(5), "159");
 
   AmorcerHasard(15);
+  int refus = 0;
   for (int i = 0; i < 2000; ++i) {
-    jeu.Etat = -1;
-    const bool accepte = jeu.TirerDepart().issue == Issue::Joue;
+    const double precedent = jeu.Nombre;
+    const bool accepte = tirer().issue == Issue::Joue;
+    ASSERT_EQ(jeu.Etat, accepte ? 0 : -1);
+    if (!accepte) {
+      ++refus;
+      ASSERT_EQ(jeu.Nombre, precedent);
+      continue;
+    }
     ASSERT_GE(jeu.Nombre, 100);
     ASSERT_LE(jeu.Nombre, 999);
     ASSERT_EQ(jeu.Nombre, PartieEntiere(jeu.Nombre));
-    ASSERT_EQ(jeu.Etat, accepte ? 0 : -1);
-    ASSERT_EQ(accepte, jeu.ComparerLignes() == 0);
+    ASSERT_EQ(jeu.ComparerLignes(jeu.Nombre).ligne, 0);
+  }
+  EXPECT_GT(refus, 0);  // 48 of the 900 numbers are made of a line's digits
+}
+
+// ---- The turn ----
+
+TEST_F(CarreMagiquePartie, ChoosingASideSaysWhatFollowsAndMovesPassTheTurn) {
+  struct Cas {
+    std::int16_t etat;
+    QuiJoue avant, camp;
+    Issue issue;
+    Suite suite;
+  };
+  const Cas cas[] = {
+      {-1, QuiJoue::Personne, QuiJoue::Vous, Issue::Joue, Suite::DonnerDepart},
+      {-1, QuiJoue::Vous, QuiJoue::Vous, Issue::Joue, Suite::DonnerDepart},  // asked again
+      {-1, QuiJoue::Vous, QuiJoue::Moi, Issue::Joue, Suite::TirerDepart},
+      {-1, QuiJoue::Moi, QuiJoue::Moi, Issue::SansEffet, Suite::TirerDepart},  // drawn again
+      {0, QuiJoue::Vous, QuiJoue::Vous, Issue::SansEffet, Suite::AVous},  // only shows the number
+      {0, QuiJoue::Vous, QuiJoue::Moi, Issue::Joue, Suite::AMoi},         // the player passes
+      {0, QuiJoue::Moi, QuiJoue::Moi, Issue::SansEffet, Suite::AMoi},  // the turn given by the game
+      {0, QuiJoue::Moi, QuiJoue::Vous, Issue::Joue, Suite::AVous},
+  };
+  for (const Cas& c : cas) {
+    jeu.Etat = c.etat;
+    jeu.Trait = c.avant;
+    const Choix choix = jeu.Choisir(c.camp);
+    EXPECT_EQ(choix.issue, c.issue) << c.etat << " " << static_cast<int>(c.avant);
+    EXPECT_EQ(choix.suite, c.suite) << c.etat << " " << static_cast<int>(c.avant);
+    EXPECT_EQ(choix.message, c.suite == Suite::DonnerDepart ? "Donner le chiffre de départ" : "");
+    EXPECT_EQ(jeu.Trait, c.camp);
+  }
+
+  // A move hands the turn to the other side; before a start number, whoever
+  // moved, back to the player, who is then asked for it.
+  const std::pair<QuiJoue, QuiJoue> passes[] = {{QuiJoue::Personne, QuiJoue::Vous},
+                                                {QuiJoue::Vous, QuiJoue::Moi},
+                                                {QuiJoue::Moi, QuiJoue::Vous}};
+  for (const auto& [avant, apres] : passes) {
+    jeu.Etat = -1;
+    jeu.Trait = avant;
+    Choisir('+', 1);
+    EXPECT_EQ(jeu.JouerCoup().issue, Issue::Joue);
+    EXPECT_EQ(jeu.Trait, apres);
+  }
+  AuTrait(QuiJoue::Vous);
+  Choisir('+', 1);
+  EXPECT_EQ(jeu.JouerCoup().issue, Issue::Joue);
+  EXPECT_EQ(jeu.Trait, QuiJoue::Moi);
+  const CoupMachine coup = jeu.CoupOrdinateur();
+  EXPECT_EQ(coup.issue, Issue::Joue);
+  EXPECT_EQ(coup.reflexion, "Je réfléchis !!");
+  EXPECT_EQ(jeu.Trait, QuiJoue::Vous);
+}
+
+// Whatever an operation refuses, or finds nothing to do, leaves the game as it was.
+TEST_F(CarreMagiquePartie, RefusedOrIdleOperationsChangeNothing) {
+  using Operation = std::function<Issue(CarreMagique&)>;
+  struct Cas {
+    const char* nom;
+    std::function<void(CarreMagique&)> preparer;
+    Operation operation;
+    Issue issue;
+  };
+  auto auTrait = [](QuiJoue camp, double nombre = 150) {
+    return [=](CarreMagique& j) {
+      j.Etat = 0;
+      j.Trait = camp;
+      j.Nombre = nombre;
+    };
+  };
+  auto enDebut = [](QuiJoue camp) { return [=](CarreMagique& j) { j.Trait = camp; }; };
+  auto avec = [](char signe, int chiffre, std::function<void(CarreMagique&)> preparer) {
+    return [=](CarreMagique& j) {
+      preparer(j);
+      j.ChoisirOperation(static_cast<int>(std::string("+-*/").find(signe)));
+      j.ChoisirChiffre(chiffre - 1);
+    };
+  };
+  const Operation jouer = [](CarreMagique& j) { return j.JouerCoup().issue; };
+  const Operation machine = [](CarreMagique& j) { return j.CoupOrdinateur().issue; };
+  const Operation tirer = [](CarreMagique& j) { return j.TirerDepart().issue; };
+  const std::vector<Cas> cas = {
+      {"an operation past 3", enDebut(QuiJoue::Vous),
+       [](CarreMagique& j) { return j.ChoisirOperation(4); }, Issue::Refuse},
+      {"an operation below 0", enDebut(QuiJoue::Vous),
+       [](CarreMagique& j) { return j.ChoisirOperation(-1); }, Issue::Refuse},
+      {"a digit past 8", enDebut(QuiJoue::Vous),
+       [](CarreMagique& j) { return j.ChoisirChiffre(9); }, Issue::Refuse},
+      {"nobody chosen", enDebut(QuiJoue::Vous),
+       [](CarreMagique& j) { return j.Choisir(QuiJoue::Personne).issue; }, Issue::Refuse},
+      {"the player's turn chosen again", auTrait(QuiJoue::Vous),
+       [](CarreMagique& j) { return j.Choisir(QuiJoue::Vous).issue; }, Issue::SansEffet},
+      {"no digit", auTrait(QuiJoue::Vous), jouer, Issue::SansEffet},
+      {"a division not whole", avec('/', 7, auTrait(QuiJoue::Vous)), jouer, Issue::Refuse},
+      {"past a double", avec('*', 2, auTrait(QuiJoue::Vous, 1e308)), jouer, Issue::Refuse},
+      {"the player out of turn", avec('+', 1, auTrait(QuiJoue::Moi)), jouer, Issue::Refuse},
+      {"a start number made of a line", enDebut(QuiJoue::Vous),
+       [](CarreMagique& j) { return j.ValiderDepart("537").issue; }, Issue::Refuse},
+      {"a start number past a double", enDebut(QuiJoue::Vous),
+       [](CarreMagique& j) { return j.ValiderDepart("1e999").issue; }, Issue::Refuse},
+      {"a draw made of a line",
+       [](CarreMagique& j) {
+         j.Trait = QuiJoue::Moi;
+         ImposerTirages({TirageDonnant(951, 900, 100)});
+       },
+       tirer, Issue::Refuse},
+      {"a draw the player was chosen for", enDebut(QuiJoue::Vous), tirer, Issue::Refuse},
+      {"a draw once under way", auTrait(QuiJoue::Moi), tirer, Issue::Refuse},
+      {"the computer before a start number", enDebut(QuiJoue::Moi), machine, Issue::Refuse},
+      {"the computer on the player's turn", auTrait(QuiJoue::Vous), machine, Issue::Refuse},
+      {"the computer twice in a row",
+       [&](CarreMagique& j) {
+         auTrait(QuiJoue::Moi)(j);
+         j.CoupOrdinateur();
+       },
+       machine, Issue::Refuse},
+  };
+  const CarreMagique nouvelle = jeu;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    jeu = nouvelle;
+    c.preparer(jeu);
+    const CarreMagique avant = jeu;
+    EXPECT_EQ(c.operation(jeu), c.issue);
+    EXPECT_EQ(jeu, avant);
+    ImposerTirages({});
   }
 }
 
@@ -557,6 +807,7 @@ TEST_F(CarreMagiquePartie, TheEighthLineEndsTheGameWithTheResult) {
     jeu.Scores(2) = c.moi;
     jeu.JoueurCourant = c.camp;
     jeu.Nombre = 951;
+    AuTrait(QuiJoue::Vous);
     const FinDeCoup fin = jeu.TerminerCoup();
     EXPECT_EQ(fin.ligne, 5);
     EXPECT_EQ(fin.message, c.resultat);
@@ -568,9 +819,76 @@ TEST_F(CarreMagiquePartie, TheEighthLineEndsTheGameWithTheResult) {
     EXPECT_EQ(jeu.Nombre, 959);
     EXPECT_EQ(coup.fin.ligne, 0);
     EXPECT_EQ(coup.fin.message, c.resultat);
+    EXPECT_EQ(jeu.Trait, QuiJoue::Vous);  // nothing passes at the end
+    jeu.Choisir(QuiJoue::Moi);
     EXPECT_EQ(jeu.CoupOrdinateur().fin.message, c.resultat);
     EXPECT_EQ(jeu.LignesPrises, 8);
   }
 }
 
 }  // namespace
+
+namespace {
+
+// FNV-1a: a short fingerprint of a long transcript.
+std::uint64_t Empreinte(const std::string& texte) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : texte) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+std::string Exact(double x) {
+  char tampon[40];
+  std::snprintf(tampon, sizeof tampon, "%.17g", x);
+  return tampon;
+}
+
+}  // namespace
+
+// Seeded games of a player choosing at random against the computer, written
+// down move by move; the fingerprint was taken before the line matching was
+// rewritten, so every move the computer chooses, and every draw, stays.
+TEST_F(CarreMagiquePartie, SeededGamesPlayMoveForMoveAsRecorded) {
+  std::string transcription;
+  int coups = 0, lignes = 0;
+  for (std::uint64_t graine = 1; graine <= 300; ++graine) {
+    AmorcerHasard(graine);
+    std::mt19937 joueur(static_cast<std::uint32_t>(graine));
+    jeu.NouvellePartie(dossier.repertoire());
+    // Whoever gives the start number, the other side moves first.
+    bool vousDabord = true;
+    if (graine % 3 == 0) {
+      const std::string texte = std::to_string(static_cast<int>(joueur() % 2001) - 1000);
+      vousDabord = jeu.ValiderDepart(texte).issue != Issue::Joue;
+      transcription += "D" + texte + (vousDabord ? "-" : "+");
+    }
+    if (jeu.Etat != 0) jeu.Choisir(QuiJoue::Moi);
+    while (jeu.Etat != 0) transcription += jeu.TirerDepart().issue == Issue::Joue ? "T" : "t";
+    transcription += Exact(jeu.Nombre) + "\n";
+    for (int n = 0; n < 150; ++n) {
+      if (n > 0 || vousDabord) {
+        CoupJoueur coup;
+        do {  // a refused move is chosen again
+          jeu.ChoisirOperation(static_cast<int>(joueur() % 4));
+          jeu.ChoisirChiffre(static_cast<int>(joueur() % 9));
+          coup = jeu.JouerCoup();
+          transcription += "V" + std::to_string(static_cast<int>(coup.issue)) + coup.message + " " +
+                           coup.fin.texteNombre + " " + std::to_string(coup.fin.ligne) + " " +
+                           coup.fin.message + " " + Exact(jeu.Nombre) + "\n";
+        } while (coup.issue == Issue::Refuse);
+        if (coup.fin.partieFinie) break;
+      }
+      const CoupMachine machine = jeu.CoupOrdinateur();
+      transcription += "M" + machine.message + " " + machine.fin.texteNombre + " " +
+                       std::to_string(machine.fin.ligne) + " " + machine.fin.message + " " +
+                       Exact(jeu.Nombre) + "\n";
+      ++coups;
+      if (machine.fin.partieFinie) break;
+    }
+    lignes += jeu.LignesPrises;
+  }
+  EXPECT_GT(coups, 10000);
+  EXPECT_GT(lignes, 600);
+  EXPECT_EQ(transcription.size(), 4381044u);
+  EXPECT_EQ(Empreinte(transcription), 7056411386064707465u);
+}

@@ -38,7 +38,7 @@ float Depart(int n) {
 }
 
 // The program's way of holding the window: one engine for the whole run.
-class Kovar1 : public ::testing::Test {
+class Kovar1 : public Essai {
  protected:
   Kovar1() : slot([this] { return std::make_unique<kovar1>(jeu, dossier.repertoire()); }) {
     dossier.Ecrire(kCarre);

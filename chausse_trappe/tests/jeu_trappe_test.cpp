@@ -69,7 +69,10 @@ TEST_F(JeuTrappeNouvellePartie, DrawsBothSecretsAndKeepsScoresAndHistory) {
   jeu.Etape = EtapeFinie;
 
   ImposerTirages({0.0f, 0.99999994f});
-  jeu.NouvellePartie();
+  const ResultatTrappe partie = jeu.NouvellePartie();
+  EXPECT_EQ(partie.issue, Issue::Joue);
+  EXPECT_EQ(partie.message, "Qui joue en 1er ?");
+  EXPECT_EQ(jeu.Trait, QuiJoue::Personne);
   EXPECT_EQ(jeu.Joueur.NombreSecret, 20);
   EXPECT_EQ(jeu.Programme.NombreSecret, 99);
   EXPECT_EQ(jeu.NombreCalcul, 1);
@@ -89,13 +92,14 @@ TEST_F(JeuTrappeCoupDuJoueur, ReachingTheOwnSecretScoresFiveAndEndsWithoutCounti
   JeuTrappe jeu = Partie(45, 60);
   jeu.NombreCalcul = 40;
   jeu.NombreCoups = 17;  // even on the last move, no guessing stage follows
-  const ResultatCoup coup = jeu.CoupDuJoueur(5, 1);
+  const ResultatTrappe coup = jeu.CoupDuJoueur(5, 1);
   EXPECT_EQ(coup.issue, Issue::Joue);
   EXPECT_TRUE(coup.partieFinie);
   EXPECT_FALSE(coup.tousLesChiffresJoues);
   EXPECT_EQ(jeu.Joueur.Score, 5);
   EXPECT_EQ(jeu.Programme.Score, 0);
   EXPECT_EQ(jeu.Message, "Vous marquez 5 points");
+  EXPECT_EQ(coup.message, "Vous marquez 5 points");
   EXPECT_EQ(jeu.Etape, EtapeFinie);
   EXPECT_EQ(jeu.NombreCoups, 17);
   EXPECT_EQ(jeu.Joueur.ChiffreJoue[5], 0);
@@ -106,20 +110,22 @@ TEST_F(JeuTrappeCoupDuJoueur, TheEighteenthMoveEntersTheGuessingStageAndStillPas
   JeuTrappe jeu = Partie(45, 60);
   jeu.NombreCoups = 17;
   jeu.Message = "j'ai joué + 9 , à vous";
-  const ResultatCoup coup = jeu.CoupDuJoueur(2, 3);
+  const ResultatTrappe coup = jeu.CoupDuJoueur(2, 3);
   EXPECT_EQ(coup.issue, Issue::Joue);
   EXPECT_TRUE(coup.tousLesChiffresJoues);
   EXPECT_FALSE(coup.partieFinie);
   EXPECT_EQ(jeu.NombreCoups, 18);
   EXPECT_EQ(jeu.Etape, EtapePropositions);
   EXPECT_EQ(jeu.Message, kTousJoues);
+  EXPECT_EQ(coup.message, kTousJoues);
   EXPECT_EQ(jeu.Joueur.ChiffreJoue[2], 1);
+  EXPECT_EQ(jeu.Trait, QuiJoue::Moi);  // the computer answers, with the stage's message
 }
 
 TEST_F(JeuTrappeCoupDuJoueur, TheComputersSecretCountsForNothing) {
   JeuTrappe jeu = Partie(45, 10);  // "+ 9" from 1 gives the computer's secret
   jeu.Message = "j'ai joué - 1 , à vous";
-  const ResultatCoup coup = jeu.CoupDuJoueur(9, 1);
+  const ResultatTrappe coup = jeu.CoupDuJoueur(9, 1);
   EXPECT_EQ(coup.issue, Issue::Joue);
   EXPECT_FALSE(coup.partieFinie);
   EXPECT_EQ(jeu.NombreCalcul, 10);
@@ -131,15 +137,19 @@ TEST_F(JeuTrappeCoupDuJoueur, TheComputersSecretCountsForNothing) {
 
 TEST_F(JeuTrappeCoupDuJoueur, StoresItsResultAtTheHistoryIndexAndKeepsNothingPastTheTenth) {
   JeuTrappe jeu = Partie(98, 99);
-  jeu.CoupDuJoueur(4, 1);  // before any start of the turn: entry 0
+  SeulsLibres(jeu.Programme, {});  // the computer's answers leave the number alone
+  jeu.CoupDuJoueur(4, 1);          // before any start of the turn: entry 0
   EXPECT_EQ(jeu.Historique[0], 5);
+  jeu.CoupDuProgramme();
   jeu.TourDuJoueur();
   jeu.CoupDuJoueur(3, 3);
   EXPECT_EQ(jeu.Historique[1], 15);
 
+  jeu.CoupDuProgramme();
+  jeu.TourDuJoueur();
   jeu.RangHistorique = 10;
   const auto historique = jeu.Historique;
-  const ResultatCoup coup = jeu.CoupDuJoueur(2, 2);
+  const ResultatTrappe coup = jeu.CoupDuJoueur(2, 2);
   EXPECT_EQ(coup.issue, Issue::Joue);
   EXPECT_FALSE(coup.partieFinie);
   EXPECT_EQ(jeu.NombreCalcul, 13);
@@ -150,6 +160,8 @@ TEST_F(JeuTrappeCoupDuJoueur, StoresItsResultAtTheHistoryIndexAndKeepsNothingPas
 TEST_F(JeuTrappeCoupDuJoueur, RefusesAPlayedDigitAndValuesOutOfRangeWithoutChangingAnything) {
   JeuTrappe jeu = Partie(45, 60);
   jeu.CoupDuJoueur(7, 1);
+  jeu.CoupDuProgramme();
+  jeu.TourDuJoueur();
   const JeuTrappe avant = jeu;
   const int refuses[][2] = {{7, 2}, {0, 1}, {10, 1}, {-1, 1}, {3, 0}, {3, 5}};
   for (const auto& coup : refuses) {
@@ -196,7 +208,9 @@ TEST_F(JeuTrappeChercherCoup, ClosestMoveLaterOnTiesStoppingAtTheFirstExactHit) 
 
 TEST_F(JeuTrappeCoupDuProgramme, PlaysAndReportsTheMove) {
   JeuTrappe jeu = Partie(45, 50);
-  const Changements changements = jeu.CoupDuProgramme();
+  const ResultatTrappe changements = jeu.CoupDuProgramme();
+  EXPECT_EQ(changements.issue, Issue::Joue);
+  EXPECT_EQ(changements.message, "j'ai joué + 9 , à vous");
   EXPECT_EQ(jeu.Message, "j'ai joué + 9 , à vous");
   EXPECT_EQ(jeu.NombreCalcul, 10);
   EXPECT_EQ(jeu.Programme.ChiffreJoue[9], 1);
@@ -211,7 +225,7 @@ TEST_F(JeuTrappeCoupDuProgramme, ReachingItsSecretScoresFiveEvenOnTheEighteenthM
     jeu.NombreCalcul = 9;
     jeu.NombreCoups = coups;
     jeu.Joueur.Score = 2;
-    const Changements changements = jeu.CoupDuProgramme();
+    const ResultatTrappe changements = jeu.CoupDuProgramme();
     EXPECT_EQ(jeu.Message,
               "j'ai joué * 5   Je marque 5 points, mon nombre secret était = 45, à vous");
     EXPECT_EQ(jeu.Programme.Score, 5);
@@ -236,7 +250,7 @@ TEST_F(JeuTrappeCoupDuProgramme, FromTheEighteenthMoveOnItOnlyCallsForProposals)
   JeuTrappe jeu = Partie(45, 50);
   jeu.NombreCoups = 17;
   SeulsLibres(jeu.Programme, {1});
-  Changements changements = jeu.CoupDuProgramme();  // its move is not reported
+  ResultatTrappe changements = jeu.CoupDuProgramme();  // its move is not reported
   EXPECT_EQ(jeu.NombreCalcul, 2);
   EXPECT_EQ(jeu.NombreCoups, 18);
   EXPECT_EQ(jeu.Etape, EtapePropositions);
@@ -275,15 +289,82 @@ TEST_F(JeuTrappePartie, NothingChangesAGameOnceItIsOver) {
   }
 }
 
+// Out of turn, a second time, or once the game is over: nothing moves.
+TEST_F(JeuTrappePartie, OperationsOutOfTurnOrRefusedChangeNothing) {
+  using Operation = std::function<ResultatTrappe(JeuTrappe&)>;
+  struct Cas {
+    const char* nom;
+    std::function<void(JeuTrappe&)> preparer;
+    Operation operation;
+    Issue issue;
+  };
+  const Operation tour = [](JeuTrappe& j) { return j.TourDuJoueur(); };
+  const Operation machine = [](JeuTrappe& j) { return j.CoupDuProgramme(); };
+  const Operation jouer = [](JeuTrappe& j) { return j.CoupDuJoueur(5, 1); };
+  const Operation juger = [](JeuTrappe& j) { return j.JugerPropositions("50"); };
+  const auto apresJoueur = [](JeuTrappe& j) { j.CoupDuJoueur(2, 1); };
+  const auto apresMachine = [](JeuTrappe& j) { j.CoupDuProgramme(); };
+  const auto tourCommence = [](JeuTrappe& j) { j.TourDuJoueur(); };
+  const auto propositions = [](JeuTrappe& j) {
+    j.NombreCoups = 18;
+    j.TousLesChiffresJoues();
+  };
+  const auto finie = [](JeuTrappe& j) { j.FinDePartie(); };
+  const std::vector<Cas> cas = {
+      {"the player's turn begun again", tourCommence, tour, Issue::SansEffet},
+      {"the player's turn while the computer is to play", apresJoueur, tour, Issue::Refuse},
+      {"the player's move while the computer is to play", apresJoueur, jouer, Issue::Refuse},
+      {"a proposal while the computer is to play",
+       [&](JeuTrappe& j) {
+         propositions(j);
+         j.Trait = QuiJoue::Moi;
+       },
+       juger, Issue::Refuse},
+      {"the computer twice in a row", apresMachine, machine, Issue::Refuse},
+      {"a digit already played",
+       [](JeuTrappe& j) {
+         j.CoupDuJoueur(5, 2);
+         j.CoupDuProgramme();
+       },
+       jouer, Issue::Refuse},
+      {"a move in the guessing stage", propositions, jouer, Issue::Refuse},
+      {"a proposal during the game", tourCommence, juger, Issue::Refuse},
+      {"the player's turn once the game is over", finie, tour, Issue::Refuse},
+      {"the player's move once the game is over", finie, jouer, Issue::Refuse},
+      {"the computer once the game is over", finie, machine, Issue::Refuse},
+      {"a proposal once the game is over", finie, juger, Issue::Refuse},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    JeuTrappe jeu = Partie(45, 60);
+    c.preparer(jeu);
+    const JeuTrappe avant = jeu;
+    const ResultatTrappe resultat = c.operation(jeu);
+    EXPECT_EQ(resultat.issue, c.issue);
+    EXPECT_EQ(resultat.message, "");
+    EXPECT_EQ(jeu, avant);
+  }
+
+  // The player may pass: once the turn has begun, the computer plays again.
+  JeuTrappe jeu = Partie(45, 99);
+  jeu.CoupDuProgramme();
+  jeu.TourDuJoueur();
+  EXPECT_EQ(jeu.CoupDuProgramme().issue, Issue::Joue);
+  EXPECT_EQ(jeu.NombreCoups, 2);
+  EXPECT_EQ(jeu.Trait, QuiJoue::Vous);
+  EXPECT_FALSE(jeu.TourCommence);
+}
+
 TEST_F(JeuTrappeCoupDuProgramme, WithNoDigitLeftItPlaysNothingAndSaysSo) {
   JeuTrappe jeu = Partie(45, 50);
   SeulsLibres(jeu.Programme, {});
   jeu.NombreCoups = 9;
   jeu.NombreCalcul = 33;
   JeuTrappe attendu = jeu;
-  const Changements changements = jeu.CoupDuProgramme();
+  const ResultatTrappe changements = jeu.CoupDuProgramme();
   EXPECT_EQ(jeu.Message, "Je n'ai plus de chiffre disponible, à vous");
   attendu.Message = jeu.Message;
+  attendu.Trait = QuiJoue::Vous;  // the turn passes all the same
   EXPECT_EQ(jeu, attendu);
   EXPECT_FALSE(changements.tousLesChiffresJoues || changements.partieFinie);
 }
@@ -302,8 +383,8 @@ TEST_F(JeuTrappeJugerPropositions, TheWorkedExample) {
   JeuTrappe jeu = Partie(47, 55);
   jeu.Historique = {0, 30, 45, 60, 52, 48, 50, 49, 51, 47};
   jeu.Etape = EtapePropositions;
-  const Changements changements = jeu.JugerPropositions("52");
-  EXPECT_EQ(jeu.Message,
+  const ResultatTrappe changements = jeu.JugerPropositions("52");
+  EXPECT_EQ(changements.message,
             "Moi je vous propose : 48, Mon nombre secret était : 55, Je marque 1 point");
   EXPECT_EQ(jeu.Programme.Score, 1);
   EXPECT_EQ(jeu.Joueur.Score, 0);
@@ -365,7 +446,7 @@ TEST_F(JeuTrappePartie, ResultsPast32767StayExactToTheProposal) {
   const int coups[][2] = {{9, 1}, {8, 3}, {7, 3}, {6, 3}, {5, 3}, {4, 3}, {3, 3}, {2, 3}, {1, 4}};
   for (const auto& coup : coups) {
     jeu.TourDuJoueur();
-    const ResultatCoup resultat = jeu.CoupDuJoueur(coup[0], coup[1]);
+    const ResultatTrappe resultat = jeu.CoupDuJoueur(coup[0], coup[1]);
     ASSERT_EQ(resultat.issue, Issue::Joue);
     ASSERT_FALSE(resultat.partieFinie);
     jeu.CoupDuProgramme();

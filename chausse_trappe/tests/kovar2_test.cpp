@@ -33,7 +33,7 @@ float Tirage(int secret) {
 }
 
 // One engine for the whole run, as in the program, and the window's slot.
-class Kovar2 : public ::testing::Test {
+class Kovar2 : public Essai {
  protected:
   void Ouvrir(int secretJoueur, int secretProgramme) {
     ImposerTirages({Tirage(secretJoueur), Tirage(secretProgramme)});

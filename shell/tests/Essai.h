@@ -25,7 +25,7 @@ inline float TirageDonnant(int v, int n, int k) {
   return static_cast<float>((v - k + 0.5) / n);
 }
 
-// For engine tests: whatever a test sets, the next one finds the number format
+// For engine and window tests: whatever a test sets, the next one finds the number format
 // of a fresh run and no draw left imposed.
 class Essai : public ::testing::Test {
  protected:

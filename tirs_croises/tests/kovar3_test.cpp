@@ -55,7 +55,7 @@ struct Ecran {
   bool operator==(const Ecran&) const = default;
 };
 
-class Kovar3 : public ::testing::Test {
+class Kovar3 : public Essai {
  protected:
   // As the menu loads it: design values, Form_Load, then shown.
   void Ouvrir() {
@@ -232,7 +232,7 @@ FinSimulee Simuler(std::uint64_t graine) {
   TirsCroises jeu;
   jeu.DistribuerGrille();
   while (true) {
-    if (jeu.CoupOrdinateur().issue != Issue::Joue) return {jeu.Verdict(), false};
+    if (jeu.CoupOrdinateur().partieFinie) return {jeu.Verdict(), false};
     const ResultatTour tour = jeu.TourJoueur();
     if (tour.partieFinie) return {jeu.Verdict(), true};
     jeu.CoupJoueur(PlusGrosseOfferte(jeu, tour.ligne, tour.colonne));
@@ -312,7 +312,9 @@ TEST_F(Kovar3, WholeGamesPlayedByClicksEndOnEachVerdict) {
   }
 }
 
-TEST(Kovar3Menu, EachOpeningStartsANewGame) {
+using Kovar3Menu = Essai;
+
+TEST_F(Kovar3Menu, EachOpeningStartsANewGame) {
   ui::FormSlot slot([] { return std::make_unique<kovar3>(); });
   ImposerGrille(kExemple);
   slot.show();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <random>
 #include <set>
 #include <vector>
@@ -102,12 +103,21 @@ TEST_F(TirsCroisesDistribution, RandomDealsHoldEveryDigitAndOnlyDigits) {
 
 // ---- The player's turn and move ----
 
+// The player's turn on a game dealt with these rows, the computer having taken
+// (ligneMoi, colonneMoi) last.
+TirsCroises AuJoueur(const Lignes& lignes, int ligneMoi, int colonneMoi) {
+  TirsCroises jeu = Distribuer(lignes);
+  jeu.Grille(ligneMoi, colonneMoi) = 0;
+  jeu.LigneMoi = static_cast<std::int16_t>(ligneMoi);
+  jeu.ColonneMoi = static_cast<std::int16_t>(colonneMoi);
+  jeu.Trait = QuiJoue::Vous;
+  return jeu;
+}
+
 TEST_F(TirsCroisesTour, OffersTheRowAndColumnOfTheComputersLastCell) {
-  TirsCroises jeu = Distribuer(kExemple);
-  jeu.Grille(2, 4) = 0;
-  jeu.LigneMoi = 2;
-  jeu.ColonneMoi = 4;
+  TirsCroises jeu = AuJoueur(kExemple, 2, 4);
   ResultatTour tour = jeu.TourJoueur();
+  EXPECT_EQ(tour.issue, Issue::Joue);
   EXPECT_FALSE(tour.partieFinie);
   EXPECT_EQ(tour.message, "Vous pouvez jouer ligne 2 ou colonne D");
   EXPECT_EQ(tour.ligne, 2);
@@ -117,15 +127,20 @@ TEST_F(TirsCroisesTour, OffersTheRowAndColumnOfTheComputersLastCell) {
 
   // Free cells left in the column only: the message still names both.
   for (int c = 1; c <= 5; ++c) jeu.Grille(2, c) = 0;
+  jeu.TourCommence = false;  // a turn on the changed grid
   tour = jeu.TourJoueur();
   EXPECT_FALSE(tour.partieFinie);
   EXPECT_EQ(tour.message, "Vous pouvez jouer ligne 2 ou colonne D");
 
   // Then nothing but the computer's own, taken, cell.
   for (int r = 1; r <= 5; ++r) jeu.Grille(r, 4) = 0;
+  jeu.TourCommence = false;
+  jeu.ScoreVous = 1;
   tour = jeu.TourJoueur();
+  EXPECT_EQ(tour.issue, Issue::Joue);
   EXPECT_TRUE(tour.partieFinie);
   EXPECT_EQ(tour.message, "Vous ne pouvez plus jouer");
+  EXPECT_EQ(tour.verdict, "Bravo : vous avez gagné !");
 }
 
 TEST_F(TirsCroisesCoupJoueur, AcceptsTheOfferedRowOrColumnAndRefusesTheRest) {
@@ -145,10 +160,7 @@ TEST_F(TirsCroisesCoupJoueur, AcceptsTheOfferedRowOrColumnAndRefusesTheRest) {
       {4, false},   // E1
   };
   for (const Cas& c : cas) {
-    TirsCroises jeu = Distribuer(kExemple);
-    jeu.Grille(2, 4) = 0;
-    jeu.LigneMoi = 2;
-    jeu.ColonneMoi = 4;
+    TirsCroises jeu = AuJoueur(kExemple, 2, 4);
     jeu.TourJoueur();
     jeu.ScoreVous = 10;
     const TirsCroises avant = jeu;
@@ -165,6 +177,7 @@ TEST_F(TirsCroisesCoupJoueur, AcceptsTheOfferedRowOrColumnAndRefusesTheRest) {
       EXPECT_EQ(jeu.LigneVous, r);
       EXPECT_EQ(jeu.ColonneVous, col);
       EXPECT_FALSE(jeu.PremierCoup);
+      EXPECT_EQ(jeu.Trait, QuiJoue::Moi);
     } else {
       EXPECT_EQ(jeu, avant) << c.index;
     }
@@ -323,9 +336,10 @@ TEST_F(TirsCroisesCoupOrdinateur, BlockedWhenThePlayersRowAndColumnAreTaken) {
 
   const ResultatCoupOrdinateur coup = jeu.CoupOrdinateur();
   EXPECT_EQ(coup.reflexion, "c'est à moi, je réfléchis");
-  EXPECT_EQ(coup.issue, Issue::SansEffet);
+  EXPECT_EQ(coup.issue, Issue::Joue);  // the game ends: that is its effect
   EXPECT_TRUE(coup.partieFinie);
   EXPECT_EQ(coup.message, "Je ne peux plus jouer");
+  EXPECT_EQ(coup.verdict, "J'ai gagné");
   EXPECT_EQ(jeu.ScoreMoi, 30);
   EXPECT_EQ(jeu.ScoreVous, 25);
   EXPECT_EQ(Valeurs(jeu), lignes);
@@ -340,6 +354,59 @@ TEST_F(TirsCroisesCoupOrdinateur, BlockedWhenThePlayersRowAndColumnAreTaken) {
   EXPECT_EQ(jeu.CoupJoueur(TirsCroises::IndexCase(5, 5)).issue, Issue::Refuse);
   EXPECT_EQ(jeu, bloque);
   EXPECT_EQ(jeu.Verdict(), "J'ai gagné");
+}
+
+// ---- The turn ----
+
+// Out of turn, a second time, or once the verdict stands: nothing moves.
+TEST_F(TirsCroisesPartie, OperationsOutOfTurnOrAfterTheVerdictChangeNothing) {
+  struct Cas {
+    const char* nom;
+    int coups;  // moves of the worked example played first: C3, E3, E2
+    std::function<void(TirsCroises&)> plus;
+    std::function<Issue(TirsCroises&)> operation;
+    Issue issue;
+  };
+  const auto tour = [](TirsCroises& j) { return j.TourJoueur().issue; };
+  const auto machine = [](TirsCroises& j) { return j.CoupOrdinateur().issue; };
+  const auto case34 = [](TirsCroises& j) {
+    return j.CoupJoueur(TirsCroises::IndexCase(3, 4)).issue;
+  };
+  const auto rien = [](TirsCroises&) {};
+  const auto finie = [](TirsCroises& j) { j.PartieFinie = true; };
+  const std::vector<Cas> cas = {
+      {"the player's turn before the computer opens", 0, rien, tour, Issue::Refuse},
+      {"the player's move before the computer opens", 0, rien, case34, Issue::Refuse},
+      {"the player's move before the turn begins", 1, rien, case34, Issue::Refuse},
+      {"the computer twice in a row", 1, rien, machine, Issue::Refuse},
+      {"the player's turn begun again", 2, rien, tour, Issue::SansEffet},
+      {"the computer on the player's turn", 2, rien, machine, Issue::Refuse},
+      {"a cell outside the row and column", 2, rien,
+       [](TirsCroises& j) { return j.CoupJoueur(TirsCroises::IndexCase(1, 1)).issue; },
+       Issue::Refuse},
+      {"the player twice in a row", 3, rien,
+       [](TirsCroises& j) { return j.CoupJoueur(TirsCroises::IndexCase(3, 1)).issue; },
+       Issue::Refuse},
+      {"the player's turn before the computer answers", 3, rien, tour, Issue::Refuse},
+      {"the computer after the verdict", 3, finie, machine, Issue::Refuse},
+      {"the player's turn after the verdict", 4, finie, tour, Issue::Refuse},
+      {"the player's move after the verdict", 5, finie,  // A2 is offered
+       [](TirsCroises& j) { return j.CoupJoueur(TirsCroises::IndexCase(2, 1)).issue; },
+       Issue::Refuse},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TirsCroises jeu = Distribuer(kExemple);
+    const std::function<void()> coups[] = {[&] { jeu.CoupOrdinateur(); }, [&] { jeu.TourJoueur(); },
+                                           [&] { jeu.CoupJoueur(TirsCroises::IndexCase(3, 5)); },
+                                           [&] { jeu.CoupOrdinateur(); },
+                                           [&] { jeu.TourJoueur(); }};
+    for (int i = 0; i < c.coups; ++i) coups[i]();
+    c.plus(jeu);
+    const TirsCroises avant = jeu;
+    EXPECT_EQ(c.operation(jeu), c.issue);
+    EXPECT_EQ(jeu, avant);
+  }
 }
 
 // ---- Whole games ----
@@ -358,7 +425,8 @@ TEST_F(TirsCroisesPartie, WholeGamesKeepTheTotalsAndEndOnTheVerdict) {
     bool finie = false;
     while (!finie) {
       const ResultatCoupOrdinateur coup = jeu.CoupOrdinateur();
-      if (coup.issue != Issue::Joue) break;
+      ASSERT_EQ(coup.issue, Issue::Joue);
+      if (coup.partieFinie) break;
       if (jeu.LigneVous != 0) {  // bound to the player's last cell
         ASSERT_TRUE(coup.ligne == jeu.LigneVous || coup.colonne == jeu.ColonneVous);
       }

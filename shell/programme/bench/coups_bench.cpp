@@ -1,0 +1,204 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Benchmarks of the moves: each game's computer move on its engine alone, and
+// one click's whole reply in each window, headless (the player's move, the
+// computer's answer and the next turn, nested in the click).
+//   cmake -S . -B build -DTOLVANE_BENCH=ON && cmake --build build --target tolvane_bench
+//   build/shell/programme/bench/tolvane_bench
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QAbstractButton>
+#include <QTest>
+#include <QWidget>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Calculs.h"
+#include "CarreMagique.h"
+#include "JeuTrappe.h"
+#include "TirsCroises.h"
+#include "kovar1.h"
+#include "kovar2.h"
+#include "kovar3.h"
+#include "ui.h"
+
+namespace {
+
+// ---- Engines ----
+
+// Numbers the computer meets: three-digit ones, where it looks for a line,
+// and others, where it draws.
+std::vector<double> Nombres() {
+  std::vector<double> nombres;
+  for (int i = 0; i < 1000; ++i) nombres.push_back(1 + (i * 7919) % 1200);
+  return nombres;
+}
+
+void CarreMagiqueCoupOrdinateur(benchmark::State& state) {
+  CarreMagique jeu;
+  jeu.NouvellePartie(DOSSIER_PROGRAMME);
+  jeu.Etat = 0;
+  const CarreMagique depart = jeu;
+  const std::vector<double> nombres = Nombres();
+  AmorcerHasard(1);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    // Each move from a fresh board: the lines a move took are given back.
+    jeu.Lignes = depart.Lignes;
+    jeu.LignesPrises = 0;
+    jeu.Scores = depart.Scores;
+    jeu.Nombre = nombres[i++ % nombres.size()];
+    jeu.Trait = QuiJoue::Moi;
+    benchmark::DoNotOptimize(jeu.CoupOrdinateur());
+  }
+}
+BENCHMARK(CarreMagiqueCoupOrdinateur);
+
+void JeuTrappeCoupDuProgramme(benchmark::State& state) {
+  JeuTrappe jeu;
+  AmorcerHasard(1);
+  jeu.NouvellePartie();
+  const JeuTrappe depart = jeu;
+  const std::vector<double> nombres = Nombres();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    jeu.Programme.ChiffreJoue = depart.Programme.ChiffreJoue;
+    jeu.NombreCoups = 0;
+    jeu.Etape = EtapeJeu;
+    jeu.Trait = QuiJoue::Moi;
+    jeu.NombreCalcul = static_cast<std::int64_t>(nombres[i++ % nombres.size()]);
+    benchmark::DoNotOptimize(jeu.CoupDuProgramme());
+  }
+}
+BENCHMARK(JeuTrappeCoupDuProgramme);
+
+void TirsCroisesCoupOrdinateur(benchmark::State& state) {
+  AmorcerHasard(1);
+  TirsCroises jeu;
+  jeu.DistribuerGrille();
+  jeu.CoupOrdinateur();
+  jeu.TourJoueur();
+  const TirsCroises depart = jeu;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    // The player has just taken one of the cells of its row or column.
+    jeu.Grille = depart.Grille;
+    const int m = static_cast<int>(i++ % 5) + 1;
+    jeu.LigneVous = depart.LigneAutorisee;
+    jeu.ColonneVous = static_cast<std::int16_t>(m);
+    jeu.Trait = QuiJoue::Moi;
+    benchmark::DoNotOptimize(jeu.CoupOrdinateur());
+  }
+}
+BENCHMARK(TirsCroisesCoupOrdinateur);
+
+// ---- Windows ----
+
+QAbstractButton* Bouton(QWidget* fenetre, const std::string& nom) {
+  return fenetre->findChild<QAbstractButton*>(QString::fromStdString(nom));
+}
+
+void Cliquer(QWidget* fenetre, const std::string& nom) {
+  QAbstractButton* bouton = Bouton(fenetre, nom);
+  QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
+}
+
+// "Valider" with "+" and a digit: the player's move, then the computer's.
+void Kovar1Valider(benchmark::State& state) {
+  CarreMagique jeu;
+  std::unique_ptr<kovar1> f;
+  auto ouvrir = [&] {
+    f = std::make_unique<kovar1>(jeu, DOSSIER_PROGRAMME);
+    f->Form_Load();
+    f->show();
+    Cliquer(f->window(), "Option1(1)");  // the computer gives the start number
+  };
+  AmorcerHasard(1);
+  ouvrir();
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (jeu.LignesPrises == 8) ouvrir();
+    Cliquer(f->window(), "Option2(" + std::to_string(n % 4 == 3 ? 1 : 0) + ")");
+    Cliquer(f->window(), "Option3(" + std::to_string(n++ % 9) + ")");
+    state.ResumeTiming();
+    Cliquer(f->window(), "Command2");
+  }
+}
+BENCHMARK(Kovar1Valider);
+
+// "Valider" with a digit and an operation: the player's move, then the computer's.
+void Kovar2Valider(benchmark::State& state) {
+  JeuTrappe jeu;
+  std::unique_ptr<kovar2> f;
+  AmorcerHasard(1);
+  int chiffre = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!f || jeu.Etape != EtapeJeu) {
+      f = std::make_unique<kovar2>(jeu);
+      f->Form_Load();
+      f->show();
+      Cliquer(f->window(), "Option3(0)");
+      chiffre = 0;
+    }
+    Cliquer(f->window(), "Option1(" + std::to_string(chiffre++) + ")");
+    Cliquer(f->window(), "Option2(3)");  // dividing keeps clear of both secrets
+    state.ResumeTiming();
+    Cliquer(f->window(), "Command1");
+  }
+}
+BENCHMARK(Kovar2Valider);
+
+// A cell of the offered row: the player's move, the computer's, the next turn.
+void Kovar3Case(benchmark::State& state) {
+  std::unique_ptr<kovar3> f;
+  AmorcerHasard(1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    int k = -1;
+    while (k < 0) {
+      if (f) {
+        const TirsCroises& jeu = f->Jeu();
+        for (int c = 1; c <= 5 && k < 0; ++c)
+          if (jeu.Grille(jeu.LigneAutorisee, c) != 0)
+            k = TirsCroises::IndexCase(jeu.LigneAutorisee, c);
+        for (int l = 1; l <= 5 && k < 0; ++l)
+          if (jeu.Grille(l, jeu.ColonneAutorisee) != 0)
+            k = TirsCroises::IndexCase(l, jeu.ColonneAutorisee);
+        if (jeu.PartieFinie) k = -1;
+      }
+      if (k < 0) {
+        f = std::make_unique<kovar3>();
+        f->Form_Load();
+        f->show();
+      }
+    }
+    state.ResumeTiming();
+    Cliquer(f->window(), ui::Indexed("Command1", k));
+  }
+}
+BENCHMARK(Kovar3Case);
+
+// The headless platform's notices ("does not support raise()") would drown
+// the figures.
+void Messages(QtMsgType genre, const QMessageLogContext&, const QString& message) {
+  if (genre == QtDebugMsg || genre == QtInfoMsg || genre == QtWarningMsg) return;
+  std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  qInstallMessageHandler(Messages);
+  ui::Application application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
