@@ -1,0 +1,464 @@
+#!/usr/bin/python3
+"""Plays Tolvane by keyboard alone under the Orca screen reader and checks what
+Orca said: the boxes' names, the computer's replies, a refusal, each verdict.
+
+Everything runs in a private session under a temporary folder: Xvfb, a D-Bus
+session bus, the accessibility bus, speech-dispatcher with only its dummy
+output module (it logs every text it is given), Orca, then the program.
+Usage: lecteur_ecran.py PROGRAM
+Exits 77 (skipped) when a tool is missing; scripts/prepare.sh installs them.
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SAUTE = 77
+OUTILS = ["Xvfb", "xdotool", "dbus-daemon", "speech-dispatcher", "orca"]
+LANCEUR_ATSPI = "/usr/libexec/at-spi-bus-launcher"
+MODULE_MUET = "/usr/lib/speech-dispatcher-modules/sd_dummy"
+
+# Verdicts and replies, as the games word them.
+VERDICT_CARRE = r"Vous gagnez|Je gagne|\*\* égalité \*\*"
+VERDICT_TRAPPE = r"marque \d+ points?|marquez \d+ points?|Egalité"
+VERDICT_TIRS = r"J'ai gagné|vous avez gagné|Egalité"
+
+
+class Echec(Exception):
+    pass
+
+
+def manquants():
+    absents = [outil for outil in OUTILS if shutil.which(outil) is None]
+    absents += [chemin for chemin in (LANCEUR_ATSPI, MODULE_MUET) if not os.path.exists(chemin)]
+    return absents
+
+
+class Parole:
+    """What speech-dispatcher was given to say, read from its log as it grows."""
+
+    MESSAGE = re.compile(r"Queueing message \|(.*?)\| with priority", re.S)
+
+    def __init__(self, journal):
+        self.journal = journal
+        self.dits = []
+        self.lus = 0  # the next utterance not yet looked at by attendre()
+
+    def relire(self):
+        try:
+            with open(self.journal, encoding="utf-8", errors="replace") as f:
+                texte = f.read()
+        except FileNotFoundError:
+            return
+        dits = []
+        for brut in self.MESSAGE.findall(texte):
+            propre = re.sub(r"<[^>]*>", "", brut)
+            for entite, signe in (("&apos;", "'"), ("&quot;", '"'), ("&lt;", "<"), ("&gt;", ">"),
+                                  ("&amp;", "&")):
+                propre = propre.replace(entite, signe)
+            dits.append(" ".join(propre.split()))
+        self.dits = dits
+
+    def marque(self):
+        self.relire()
+        self.lus = len(self.dits)
+        return self.lus
+
+    def depuis(self, marque):
+        self.relire()
+        return self.dits[marque:]
+
+    def attendre(self, motif, delai=20.0):
+        """The first utterance not yet looked at that matches, or Echec."""
+        fin = time.monotonic() + delai
+        expression = re.compile(motif)
+        while True:
+            self.relire()
+            for i in range(self.lus, len(self.dits)):
+                if expression.search(self.dits[i]):
+                    self.lus = i + 1
+                    return self.dits[i]
+            if time.monotonic() > fin:
+                raise Echec("not heard within %.0f s: /%s/; last heard: %s" %
+                            (delai, motif, " | ".join(self.dits[-8:])))
+            time.sleep(0.1)
+
+    def silence(self, duree=1.0, delai=15.0):
+        """Waits until nothing new has been said for `duree` seconds."""
+        fin = time.monotonic() + delai
+        nombre, depuis = -1, time.monotonic()
+        while time.monotonic() < fin:
+            self.relire()
+            if len(self.dits) != nombre:
+                nombre, depuis = len(self.dits), time.monotonic()
+            elif time.monotonic() - depuis >= duree:
+                return
+            time.sleep(0.1)
+
+
+class Session:
+    """The private desktop: every process it starts is ended by fermer()."""
+
+    def __init__(self):
+        self.dossier = tempfile.mkdtemp(prefix="tolvane-orca-")
+        self.processus = []  # (name, Popen), in start order
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": self.chemin("maison"),
+            "XDG_RUNTIME_DIR": self.chemin("run"),
+            "XDG_CONFIG_HOME": self.chemin("config"),
+            "XDG_DATA_HOME": self.chemin("data"),
+            "XDG_CACHE_HOME": self.chemin("cache"),
+            "TMPDIR": self.chemin("tmp"),
+            "LANG": "C.UTF-8",
+            "GSETTINGS_BACKEND": "memory",
+            "NO_AT_BRIDGE": "0",
+        }
+        for nom in ("maison", "run", "config", "data", "cache", "tmp", "journaux"):
+            os.makedirs(self.chemin(nom), mode=0o700, exist_ok=True)
+        self.parole = Parole(self.chemin("journaux", "speech-dispatcher.log"))
+
+    def chemin(self, *parties):
+        return os.path.join(self.dossier, *parties)
+
+    def lancer(self, nom, commande, **options):
+        sortie = open(self.chemin("journaux", nom + ".out"), "wb")
+        env = options.pop("env", self.env)
+        processus = subprocess.Popen(commande, env=env, stdout=sortie,
+                                     stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                                     start_new_session=True, **options)
+        sortie.close()
+        self.processus.append((nom, processus))
+        return processus
+
+    def lire_descripteur(self, nom, commande, delai=20.0):
+        """Starts a program that writes one line on descriptor 3 once ready."""
+        lecture, ecriture = os.pipe()
+        os.set_inheritable(ecriture, True)
+        commande = [c.replace("@FD@", str(ecriture)) for c in commande]
+        self.lancer(nom, commande, pass_fds=(ecriture,))
+        os.close(ecriture)
+        fin = time.monotonic() + delai
+        recu = b""
+        os.set_blocking(lecture, False)
+        while not recu.endswith(b"\n"):
+            if time.monotonic() > fin:
+                os.close(lecture)
+                raise Echec("%s did not start" % nom)
+            try:
+                morceau = os.read(lecture, 256)
+            except BlockingIOError:
+                time.sleep(0.05)
+                continue
+            if not morceau:
+                os.close(lecture)
+                raise Echec("%s ended at start: %s" % (nom, self.journal(nom)))
+            recu += morceau
+        os.close(lecture)
+        return recu.decode().strip()
+
+    def journal(self, nom):
+        try:
+            with open(self.chemin("journaux", nom + ".out"), errors="replace") as f:
+                return f.read()[-2000:]
+        except FileNotFoundError:
+            return ""
+
+    def attendre(self, condition, quoi, delai=20.0):
+        fin = time.monotonic() + delai
+        while not condition():
+            if time.monotonic() > fin:
+                raise Echec("timed out waiting for " + quoi)
+            time.sleep(0.1)
+
+    def demarrer(self, programme):
+        numero = self.lire_descripteur(
+            "Xvfb", ["Xvfb", "-displayfd", "@FD@", "-screen", "0", "1280x1024x24", "-nolisten",
+                     "tcp", "-noreset"])
+        self.env["DISPLAY"] = ":" + numero
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.lire_descripteur(
+            "dbus", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                     "--print-address=@FD@"])
+        self.lancer("at-spi", [LANCEUR_ATSPI, "--launch-immediately"])
+        self.attendre(self.bus_accessibilite_pret, "the accessibility bus")
+
+        configuration = self.chemin("config", "speech-dispatcher")
+        os.makedirs(configuration, exist_ok=True)
+        with open(os.path.join(configuration, "speechd.conf"), "w") as f:
+            f.write('LogLevel 5\nLogDir "%s"\nAudioOutputMethod "libao"\n'
+                    'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n'
+                    % self.chemin("journaux"))
+        self.lancer("speech-dispatcher",
+                    ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir",
+                     configuration])
+        prise = self.chemin("run", "speech-dispatcher", "speechd.sock")
+        self.attendre(lambda: os.path.exists(prise), "speech-dispatcher's socket")
+
+        self.lancer("orca", ["orca", "--debug-file", self.chemin("journaux", "orca-debug.txt")])
+        self.parole.attendre(r"Screen reader on", 60)
+
+        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.lancer("tolvane", [programme], env=env)
+
+    def bus_accessibilite_pret(self):
+        resultat = subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"], env=self.env, capture_output=True, timeout=10)
+        return resultat.returncode == 0
+
+    def touches(self, *touches, pause=0.15):
+        for touche in touches:
+            subprocess.run(["xdotool", "key", "--clearmodifiers", touche], env=self.env,
+                           timeout=10, check=True)
+            time.sleep(pause)
+
+    def taper(self, texte):
+        subprocess.run(["xdotool", "type", "--delay", "60", texte], env=self.env, timeout=20,
+                       check=True)
+
+    def fermer(self):
+        """Ends everything, the program first; Orca writes its log as it leaves."""
+        for nom, processus in reversed(self.processus):
+            if processus.poll() is not None:
+                continue
+            try:
+                os.killpg(processus.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                continue
+            if nom == "orca" and "DISPLAY" in self.env:
+                # Orca acts on SIGTERM only once an event wakes it.
+                for _ in range(3):
+                    subprocess.run(["xdotool", "key", "shift"], env=self.env, timeout=10)
+                    try:
+                        processus.wait(2)
+                        break
+                    except subprocess.TimeoutExpired:
+                        pass
+            try:
+                processus.wait(5)
+            except subprocess.TimeoutExpired:
+                pass
+            try:
+                os.killpg(processus.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            try:
+                processus.wait(5)
+            except subprocess.TimeoutExpired:
+                print("could not end %s (%d)" % (nom, processus.pid))
+
+    def effacer(self):
+        shutil.rmtree(self.dossier, ignore_errors=True)
+
+
+# Key echo and other words Orca says for the keys themselves.
+ECHO = re.compile(r"^(tab|left tab|shift|return|space|up|down|left|right|control|alt|[a-z0-9])$",
+                  re.I)
+
+
+class Joueur:
+    """Plays by keyboard and listens; every wait is bounded."""
+
+    def __init__(self, session):
+        self.session = session
+        self.parole = session.parole
+        self.verifications = []
+
+    def verifier(self, condition, quoi):
+        print(("ok      " if condition else "FAILED  ") + quoi, flush=True)
+        if not condition:
+            self.verifications.append(quoi)
+
+    def appuyer(self, touche, delai=10.0):
+        """Presses a key and returns what was said about it, once Orca is done."""
+        marque = self.parole.marque()
+        self.session.touches(touche)
+        fin = time.monotonic() + delai
+        while time.monotonic() < fin:
+            if [d for d in self.parole.depuis(marque) if not ECHO.match(d)]:
+                break
+            time.sleep(0.05)
+        self.parole.silence(0.4, 5)
+        return self.parole.depuis(marque)
+
+    def aller_a(self, motif, touche="Tab", essais=45):
+        """Tabs until Orca names a control matching `motif`; returns what it said."""
+        for _ in range(essais):
+            dit = " ".join(self.appuyer(touche))
+            if re.search(motif, dit):
+                return dit
+        raise Echec("no control matching /%s/ in %d presses of %s" % (motif, essais, touche))
+
+    def ouvrir(self, raccourci, titre):
+        marque = self.parole.marque()
+        self.session.touches(raccourci)
+        self.parole.attendre(re.escape(titre) + r" frame", 20)
+        self.parole.silence(0.6)
+        return self.parole.depuis(marque)
+
+    def fermer_fenetre(self):
+        self.session.touches("alt+F4")
+        self.parole.attendre(r"Tolvane +\[ Juin 2002 \] frame", 20)
+        self.parole.silence(0.6)
+
+
+def entendu_apres(dits, premier, second):
+    """Whether `second` is said after `premier` in dits."""
+    i = next((k for k, d in enumerate(dits) if re.search(premier, d)), None)
+    return i is not None and any(re.search(second, d) for d in dits[i + 1:])
+
+
+def menu(j):
+    j.parole.attendre(r"Tolvane +\[ Juin 2002 \] frame", 60)
+    j.parole.silence(0.6)
+    for jeu in ("Carré Magique", "Chausse Trappe", "Tirs Croisés"):
+        dit = j.aller_a(r"text")
+        j.verifier(jeu in dit, "the menu's rules box is named after « %s »: %s" % (jeu, dit))
+
+
+def carre_magique(j):
+    dits = j.ouvrir("alt+m", "Carré Magique")
+    j.verifier(entendu_apres(dits, r"Carré Magique frame", r"Choisir qui joue en 1er"),
+               "the opening message is told after the window's title")
+
+    j.aller_a(r"\bVous\b.*radio button")
+    dits = j.appuyer("space")
+    j.verifier(any("Donner le chiffre de départ" in d for d in dits),
+               "choosing « Vous » is answered « Donner le chiffre de départ »")
+
+    dit = j.aller_a(r"\btext\b")
+    j.verifier("Chiffre de Départ" in dit, "the start number's box is named: " + dit)
+    j.session.touches("ctrl+a")
+    j.session.taper("1e999")
+    dit = j.aller_a(r"Valider push button")
+    dit = j.aller_a(r"Valider push button")  # the start number's, after the move's
+    dits = j.appuyer("Return")
+    j.verifier(any("Chiffre de Départ invalide" in d for d in dits),
+               "a start number that cannot be read is refused aloud")
+    j.verifier(not any("button" in d for d in dits), "the refusal leaves the focus where it was")
+
+    j.aller_a(r"Chiffre de Départ.*\btext\b|\btext\b.*Chiffre de Départ")
+    j.session.touches("ctrl+a")
+    j.session.taper("150")
+    j.aller_a(r"Valider push button")
+    j.aller_a(r"Valider push button")
+    dits = j.appuyer("Return")
+    dits += [j.parole.attendre(r"J'ai joué", 15)]
+    j.verifier(any(re.search(r"J'ai joué [-+*/] ?\d", d) for d in dits),
+               "the computer's first move is told")
+
+    # The computer now plays both sides, one move for each press on « Moi ».
+    j.aller_a(r"\bMoi\b.*radio button|radio button.*\bMoi\b")
+    verdict = None
+    for _ in range(150):
+        dits = j.appuyer("space")
+        trouve = [d for d in dits if re.search(VERDICT_CARRE, d)]
+        if trouve:
+            verdict = trouve[0]
+            break
+    j.verifier(verdict is not None, "the verdict is told: %s" % verdict)
+    j.fermer_fenetre()
+
+
+def chausse_trappe(j):
+    dits = j.ouvrir("alt+t", "Chausse Trappe")
+    j.verifier(entendu_apres(dits, r"Chausse Trappe frame", r"Qui joue en 1er \?"),
+               "the opening message is told after the window's title")
+    dit = j.aller_a(r"\btext\b")
+    j.verifier("Nombre secret" in dit, "the secret number's box is named: " + dit)
+
+    # Each move: an operation, a digit, "Valider"; the computer answers.
+    verdict = None
+    reponses = 0
+    j.aller_a(r"Vous.*radio button|radio button.*Vous", "shift+Tab")
+    for coup in range(12):
+        j.appuyer("Tab")  # the operations
+        j.appuyer("space")
+        j.appuyer("Tab")  # the digits still offered
+        j.appuyer("space")
+        j.aller_a(r"Valider push button")
+        dits = j.appuyer("Return")
+        dits += j.parole.depuis(j.parole.marque() - 0)
+        reponses += any(re.search(r"j'ai joué [-+*/] \d", d) for d in dits)
+        trouve = [d for d in dits if re.search(VERDICT_TRAPPE + "|Essayez de deviner", d)]
+        if trouve:
+            verdict = trouve[0]
+            break
+        j.aller_a(r"Vous.*radio button|radio button.*Vous", "shift+Tab")
+    j.verifier(reponses > 0, "the computer's replies are told")
+    if verdict and "Essayez de deviner" in verdict:
+        dit = j.aller_a(r"\btext\b")
+        j.verifier("Proposition" in dit, "the box is named « Proposition » for a guess: " + dit)
+        j.session.touches("ctrl+a")
+        j.session.taper("50")
+        j.aller_a(r"Valider push button", "shift+Tab")
+        dits = j.appuyer("Return")
+        trouve = [d for d in dits if re.search(VERDICT_TRAPPE, d)]
+        verdict = trouve[0] if trouve else None
+    j.verifier(verdict is not None and re.search(VERDICT_TRAPPE, verdict) is not None,
+               "the verdict is told: %s" % verdict)
+    j.fermer_fenetre()
+
+
+def tirs_croises(j):
+    dits = j.ouvrir("alt+c", "Tirs Croisés")
+    j.verifier(entendu_apres(dits, r"Tirs Croisés frame", r"J'ai joué [A-E][1-5]"),
+               "the computer's opening move is told after the window's title")
+    verdict = None
+    for coup in range(20):
+        offre = [d for d in j.parole.depuis(0) if d.startswith("Vous pouvez jouer")]
+        dits = j.parole.depuis(0)
+        fin = [d for d in dits if re.search(VERDICT_TIRS, d)]
+        if fin:
+            verdict = fin[-1]
+            break
+        if not offre:
+            break
+        m = re.search(r"ligne (\d) ou colonne ([A-E])", offre[-1])
+        ligne, colonne = m.group(1), m.group(2)
+        j.aller_a(r"push button\. (%s[1-5]|[A-E]%s)\b" % (colonne, ligne))
+        dits = j.appuyer("Return")
+        j.parole.silence(0.8, 10)
+    j.verifier(verdict is not None, "the verdict is told: %s" % verdict)
+    j.fermer_fenetre()
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: lecteur_ecran.py PROGRAM")
+    absents = manquants()
+    if absents:
+        print("SKIPPED: the screen-reader check needs %s (scripts/prepare.sh installs them)"
+              % ", ".join(absents))
+        sys.exit(SAUTE)
+    session = Session()
+    joueur = Joueur(session)
+    echec = None
+    try:
+        session.demarrer(os.path.abspath(sys.argv[1]))
+        for partie in (menu, carre_magique, chausse_trappe, tirs_croises):
+            print("-- " + partie.__name__, flush=True)
+            partie(joueur)
+    except (Echec, subprocess.SubprocessError, OSError) as e:
+        echec = str(e)
+    finally:
+        session.fermer()
+    print("-- what Orca said:")
+    for dit in session.parole.depuis(0):
+        print("   " + dit)
+    if echec:
+        print("FAILED  " + echec)
+        print("the program said: " + session.journal("tolvane"))
+    if echec or joueur.verifications:
+        print("logs kept in " + session.dossier)
+        sys.exit(1)
+    session.effacer()
+    print("every check passed")
+
+
+if __name__ == "__main__":
+    main()
