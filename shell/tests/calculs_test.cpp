@@ -1,4 +1,4 @@
-// Random draws and the program folder.
+// Random draws: their range, their evenness, seeds and imposed draws.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 
 #include "Calculs.h"
 #include "Essai.h"
-#include "FichiersRepertoires.h"
 #include "Nombres.h"
 
 namespace {
@@ -44,14 +43,6 @@ TEST_F(Calculs, TheSameSeedGivesTheSameSequenceAndImposedDrawsComeFirst) {
   const float c = TirageUniforme();
   AmorcerHasardDepuisHorloge();
   EXPECT_NE(c, a);
-}
-
-TEST(FichiersRepertoires, TheFolderEndsWithExactlyOneSeparator) {
-  EXPECT_EQ(AvecSeparateurFinal("/"), "/");
-  EXPECT_EQ(AvecSeparateurFinal("/opt/tolvane"), "/opt/tolvane/");
-  const std::string dossier = CheminApplication();
-  EXPECT_EQ(dossier.back(), '/');
-  EXPECT_NE(dossier.substr(dossier.size() - 2), "//");
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ TEST_F(Nombres, PartieEntiereRoundsDownAndKeepsTheKind) {
   EXPECT_EQ(PartieEntiere(Valeur()).genre(), Valeur::Genre::Entier16);
 }
 
-TEST(LongueurTexte, CountsCharactersNotBytes) {
+TEST_F(Nombres, LongueurTexteCountsCharactersNotBytes) {
   EXPECT_EQ(LongueurTexte("égalité"), 7u);
 }
 

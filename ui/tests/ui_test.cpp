@@ -68,7 +68,7 @@ class Essai : public ui::Form {
 
 using Journal = std::vector<std::string>;
 
-TEST(OptionGroup, SelectingFromCodeRunsClickNestedAndClearsTheOthers) {
+TEST(UiOptionGroup, SelectingFromCodeRunsClickNestedAndClearsTheOthers) {
   Essai f;
   f.Option1[0].setValue(true);
   f.passer = true;
@@ -83,7 +83,7 @@ TEST(OptionGroup, SelectingFromCodeRunsClickNestedAndClearsTheOthers) {
   EXPECT_FALSE(f.Option1[1].value());
 }
 
-TEST(OptionGroup, ClearingAndReselecting) {
+TEST(UiOptionGroup, ClearingAndReselecting) {
   Essai f;
   f.Option1[1].setValue(true);
   f.Option1[1].setValue(true);  // already selected: nothing runs
@@ -101,7 +101,7 @@ TEST(OptionGroup, ClearingAndReselecting) {
   EXPECT_TRUE(f.Option2[0].value());
 }
 
-TEST(OptionGroup, UserClicksRunClickAlsoOnTheSelectedMember) {
+TEST(UiOptionGroup, UserClicksRunClickAlsoOnTheSelectedMember) {
   Essai f;
   f.show();
   Click(f.window(), "Option2(1)");
@@ -112,7 +112,7 @@ TEST(OptionGroup, UserClicksRunClickAlsoOnTheSelectedMember) {
   EXPECT_FALSE(Checked(f.window(), "Option2(1)"));
 }
 
-TEST(Accessibility, ARadioButtonStaysOneAfterBeingClearedAndWindowsAndFramesAreNamed) {
+TEST(UiAccessibility, ARadioButtonStaysOneAfterBeingClearedAndWindowsAndFramesAreNamed) {
   Essai f;
   f.Option1[0].setValue(true);
   f.Option1[0].setValue(false);
@@ -130,7 +130,7 @@ TEST(Accessibility, ARadioButtonStaysOneAfterBeingClearedAndWindowsAndFramesAreN
             "Chiffres");
 }
 
-TEST(Controls, ButtonCaptionWrapsAndKeepsItsAccessKey) {
+TEST(UiControls, ButtonCaptionWrapsAndKeepsItsAccessKey) {
   Essai f;
   auto* button = Find<QPushButton>(f.window(), "Command1");
   EXPECT_EQ(button->geometry(), QRect(233, 133, 71, 78));  // twips / 15
@@ -142,7 +142,7 @@ TEST(Controls, ButtonCaptionWrapsAndKeepsItsAccessKey) {
   EXPECT_LE(needed.height(), button->height());
 }
 
-TEST(Controls, AnOptionButtonTooNarrowForItsCaptionWidensRatherThanClipIt) {
+TEST(UiControls, AnOptionButtonTooNarrowForItsCaptionWidensRatherThanClipIt) {
   Essai f;
   ui::OptionButton etroit(f.Frame2, "Etroit", {105, 600, 330, 225}, "123");
   ui::OptionButton large(f.Frame2, "Large", {600, 600, 750, 225}, "2");
@@ -158,7 +158,7 @@ TEST(Controls, AnOptionButtonTooNarrowForItsCaptionWidensRatherThanClipIt) {
   EXPECT_EQ(large.widget()->geometry(), QRect(40, 40, 50, 15));
 }
 
-TEST(Controls, EscapeClicksTheCancelButton) {
+TEST(UiControls, EscapeClicksTheCancelButton) {
   Essai f;
   int clicks = 0;
   f.Command1.onClick([&] { ++clicks; });
@@ -168,7 +168,7 @@ TEST(Controls, EscapeClicksTheCancelButton) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST(Controls, ColoursReadWhatWasSetAndStayReadable) {
+TEST(UiControls, ColoursReadWhatWasSetAndStayReadable) {
   Essai f;
   EXPECT_EQ(f.Command1.backColor(), ui::SystemColour(15));
   f.Command1.setBackColor(ui::ActiveTitleBar);
@@ -189,7 +189,7 @@ TEST(Controls, ColoursReadWhatWasSetAndStayReadable) {
   EXPECT_EQ(QColor(image.pixel(image.width() - 2, image.height() / 2)), QColor(128, 255, 255));
 }
 
-TEST(Controls, LabelSizesItselfAndWrapsRatherThanLeaveTheWindow) {
+TEST(UiControls, LabelSizesItselfAndWrapsRatherThanLeaveTheWindow) {
   Essai f;
   QWidget* label = Find(f.window(), "Label1");
   f.Label1.setCaption("Je réfléchis !!");
@@ -204,14 +204,14 @@ TEST(Controls, LabelSizesItselfAndWrapsRatherThanLeaveTheWindow) {
             std::string(30, 'x') + " " + std::string(30, 'y') + " " + std::string(30, 'z'));
 }
 
-TEST(Controls, MultiLineTextKeepsItsCrLfLineEnds) {
+TEST(UiControls, MultiLineTextKeepsItsCrLfLineEnds) {
   Essai f;
   f.Text1.setText(" un\r\n  deux \r\n");
   EXPECT_EQ(f.Text1.text(), " un\r\n  deux \r\n");
   EXPECT_EQ(testui::Caption(f.window(), "Text1"), " un\n  deux \n");
 }
 
-TEST(FormSlot, LoadsOnceBringsToFrontAndReloadsAfterClosing) {
+TEST(UiFormSlot, LoadsOnceBringsToFrontAndReloadsAfterClosing) {
   int made = 0;
   ui::FormSlot slot([&] {
     ++made;
@@ -233,7 +233,7 @@ TEST(FormSlot, LoadsOnceBringsToFrontAndReloadsAfterClosing) {
   EXPECT_FALSE(static_cast<Essai*>(slot.form())->Option1[0].value());
 }
 
-TEST(FormSlot, AWindowThatCannotLoadLeavesNothingBehind) {
+TEST(UiFormSlot, AWindowThatCannotLoadLeavesNothingBehind) {
   struct Cassee : Essai {
     void Form_Load() override { throw std::runtime_error("fichier introuvable"); }
   };
@@ -244,7 +244,7 @@ TEST(FormSlot, AWindowThatCannotLoadLeavesNothingBehind) {
   EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
 }
 
-TEST(Keyboard, EnterAndKeypadEnterPressTheFocusedButtonOutsideADialog) {
+TEST(UiKeyboard, EnterAndKeypadEnterPressTheFocusedButtonOutsideADialog) {
   Essai f;
   int clicks = 0;
   f.Command1.onClick([&] { ++clicks; });
@@ -272,7 +272,7 @@ double Contrast(QColor a, QColor b) {
 // The highlight colour, the games' painted colours and the plain face: a
 // graphical button shows each flat, and its focus mark stands out on it before
 // any key is pressed.
-TEST(Look, GraphicalFacesAreFlatAndTheFocusMarkStandsOutOnThem) {
+TEST(UiLook, GraphicalFacesAreFlatAndTheFocusMarkStandsOutOnThem) {
   Essai f;
   f.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
@@ -296,7 +296,7 @@ TEST(Look, GraphicalFacesAreFlatAndTheFocusMarkStandsOutOnThem) {
 
 // A hidden button runs nothing, whoever sends the click, and assistive
 // technology is offered nothing to do on it; shown again, it works.
-TEST(Hidden, AHiddenControlRunsNoHandlerWhateverSendsIt) {
+TEST(UiHidden, AHiddenControlRunsNoHandlerWhateverSendsIt) {
   Essai f;
   int clicks = 0;
   f.Command1.onClick([&] { ++clicks; });
@@ -330,7 +330,7 @@ TEST(Hidden, AHiddenControlRunsNoHandlerWhateverSendsIt) {
 
 // Mouse, Space, arrow key, code, assistive technology's Toggle: each runs the
 // option's Click exactly once, as a mouse click does.
-TEST(OptionGroup, EveryWayOfSelectingAnOptionRunsClickOnce) {
+TEST(UiOptionGroup, EveryWayOfSelectingAnOptionRunsClickOnce) {
   const std::vector<std::pair<const char*, std::function<void(Essai&)>>> ways = {
       {"mouse", [](Essai& f) { Click(f.window(), "Option2(1)"); }},
       {"space",
@@ -367,7 +367,7 @@ TEST(OptionGroup, EveryWayOfSelectingAnOptionRunsClickOnce) {
 
 // Tab into a group goes through the member that last had the focus; once it is
 // hidden the other members are the way in, from both sides.
-TEST(Keyboard, TabReachesAGroupWhoseWayInIsHidden) {
+TEST(UiKeyboard, TabReachesAGroupWhoseWayInIsHidden) {
   Essai f;
   f.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
@@ -385,7 +385,7 @@ TEST(Keyboard, TabReachesAGroupWhoseWayInIsHidden) {
   }
 }
 
-TEST(Hidden, TheFocusOfAHiddenControlGoesWhereItIsSent) {
+TEST(UiHidden, TheFocusOfAHiddenControlGoesWhereItIsSent) {
   Essai f;
   f.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
@@ -397,7 +397,7 @@ TEST(Hidden, TheFocusOfAHiddenControlGoesWhereItIsSent) {
 
 // A failure escaping a handler, even from a nested one, is told once; the
 // program lives on and the window keeps answering.
-TEST(Failures, AnExceptionFromAHandlerIsToldAndTheWindowStaysUsable) {
+TEST(UiFailures, AnExceptionFromAHandlerIsToldAndTheWindowStaysUsable) {
   Essai f;
   f.show();
   int clicks = 0;

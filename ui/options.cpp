@@ -1,0 +1,141 @@
+// Option buttons and their groups: every way of selecting one runs its Click
+// once, a hidden one holds no selection, and overlapping ones answer a click
+// only where they are drawn.
+
+#include <QAbstractButton>
+#include <QRegion>
+#include <QStyleOptionButton>
+#include <QVariant>
+#include <utility>
+
+#include "detail/handlers.h"
+#include "detail/palette.h"
+#include "detail/properties.h"
+#include "detail/units.h"
+#include "detail/widgets.h"
+#include "options.h"
+
+namespace ui {
+namespace detail {
+
+OptionWidget::OptionWidget(const QString& caption, QWidget* parent)
+    : QRadioButton(caption, parent) {
+  connect(this, &QAbstractButton::toggled, this, [this] { ++toggles_; });
+}
+
+void OptionWidget::widenToCaption() {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const QRect room = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+  const int missing = fontMetrics().size(Qt::TextShowMnemonic, text()).width() - room.width();
+  if (missing > 0) resize(width() + missing, height());
+}
+
+bool OptionWidget::takeClickChanged() {
+  const bool changed = clickChanged_;
+  clickChanged_ = false;
+  return changed;
+}
+
+void OptionWidget::fitClickArea() {
+  QRegion area(rect());
+  for (QObject* object : parentWidget()->children()) {
+    auto* other = dynamic_cast<OptionWidget*>(object);
+    if (other && other != this && !other->isHidden())
+      area -= QRegion(other->geometry().translated(-pos()));
+  }
+  if (area == QRegion(rect())) {
+    clearMask();
+    return;
+  }
+  setMask(area + QRegion(drawnRect()));
+}
+
+bool OptionWidget::hitButton(const QPoint& position) const {
+  return mask().isEmpty() ? rect().contains(position) : mask().contains(position);
+}
+
+void OptionWidget::nextCheckState() {
+  // Counted, not compared: the Click run by the change may already have
+  // cleared the button again.
+  const int before = toggles_;
+  QRadioButton::nextCheckState();
+  clickChanged_ = toggles_ != before;
+}
+
+void OptionWidget::showEvent(QShowEvent* event) {
+  QRadioButton::showEvent(event);
+  fitClickArea();
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+OptionButton::OptionButton(Container& in, const std::string& name, Place place,
+                           const std::string& caption, OptionStyle style) {
+  auto* radio = new OptionWidget(Q(caption), in.host());
+  attach(radio, name, place, style.font);
+  // A radio button fills with its Button role by default; its back colour is
+  // kept in Window.
+  radio->setBackgroundRole(QPalette::Window);
+  radio->widenToCaption();
+  if (style.backColor) {
+    radio->setProperty(kBackColor, *style.backColor);
+    radio->setAutoFillBackground(true);
+  }
+  if (style.foreColor) radio->setProperty(kForeColor, *style.foreColor);
+  Paint(radio, QPalette::Window, QPalette::WindowText);
+  // Every way of selecting it (mouse, Space, arrow keys, code, assistive
+  // technology's Toggle) passes through toggled; a click on the member already
+  // selected toggles nothing and is caught by clicked.
+  QObject::connect(radio, &QAbstractButton::toggled, radio, [radio](bool on) {
+    if (!on) return;
+    if (!radio->isVisibleTo(radio->window())) {
+      radio->setAutoExclusive(false);
+      radio->setChecked(false);
+      radio->setAutoExclusive(true);
+      return;
+    }
+    RunHandler(radio, radio->property(kClick).value<Handler>().run);
+  });
+  QObject::connect(radio, &QAbstractButton::clicked, radio, [radio] {
+    if (!radio->takeClickChanged()) RunHandler(radio, radio->property(kClick).value<Handler>().run);
+  });
+}
+
+bool OptionButton::value() const {
+  return static_cast<QRadioButton*>(widget_)->isChecked();
+}
+
+void OptionButton::setValue(bool value) {
+  auto* radio = static_cast<QRadioButton*>(widget_);
+  if (value == radio->isChecked()) return;
+  if (value) {
+    if (!visible()) return;   // a hidden option holds no selection
+    radio->setChecked(true);  // clears the rest of the group, then runs Click
+    ThrowPending();
+  } else {
+    // An exclusive group refuses to clear its selected member; it stays exclusive
+    // otherwise, so that screen readers announce a radio button.
+    radio->setAutoExclusive(false);
+    radio->setChecked(false);
+    radio->setAutoExclusive(true);
+  }
+}
+
+Colour OptionButton::backColor() const {
+  return BackColorOf(widget_);
+}
+
+void OptionButton::setBackColor(Colour colour) {
+  widget_->setProperty(kBackColor, colour);
+  widget_->setAutoFillBackground(true);
+  Paint(widget_, QPalette::Window, QPalette::WindowText);
+}
+
+void OptionButton::onClick(std::function<void()> handler) {
+  widget_->setProperty(kClick, QVariant::fromValue(Handler{std::move(handler)}));
+}
+
+}  // namespace ui
