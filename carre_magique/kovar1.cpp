@@ -47,6 +47,9 @@ kovar1::kovar1(CarreMagique& jeu, const std::string& repertoire)
   for (int i = 0; i < 9; ++i)
     Option3.add(ui::OptionButton(Frame5, ui::Indexed("Option3", i),
                                  kChiffres[static_cast<std::size_t>(i)], std::to_string(i + 1)));
+  Label2.setMessageLine();
+  Text1.nameAfter(Label1);
+  Text1.tellChanges();
   Command3.setVisible(false);
   // Once the start number is accepted, the player's next need is an operation.
   Command3.setFocusAfterHiding(Option2[0]);

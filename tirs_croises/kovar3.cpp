@@ -34,7 +34,9 @@ kovar3::kovar3() : ui::Form("kovar3", "Tirs Croisés", 5520, 4110) {
                                  camps[i]));
     Label2.add(ui::Label(Frame2, ui::Indexed("Label2", i), {1050, 315 + 315 * i, 150, 255}, "0",
                          {.border = true, .autoSize = true}));
+    Label2[i].tellChanges(std::string("Score ") + camps[i]);
   }
+  Label1.setMessageLine();
   Command1.onClick([this](std::int16_t index) { Command1_Click(index); });
   Option1.onClick([this](std::int16_t index) { Option1_Click(index); });
 
