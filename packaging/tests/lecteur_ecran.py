@@ -216,6 +216,10 @@ class Session:
                            timeout=10, check=True)
             time.sleep(pause)
 
+    def focaliser(self, titre):
+        subprocess.run(["xdotool", "search", "--onlyvisible", "--name", titre, "windowfocus"],
+                       env=self.env, timeout=10, check=True)
+
     def taper(self, texte):
         subprocess.run(["xdotool", "type", "--delay", "60", texte], env=self.env, timeout=20,
                        check=True)
@@ -301,7 +305,11 @@ class Joueur:
         return self.parole.depuis(marque)
 
     def fermer_fenetre(self):
-        self.session.touches("alt+F4")
+        """Presses « Fin du Jeu », then gives the focus back to the menu: with no
+        window manager, nothing else would."""
+        self.aller_a(r"Fin du Jeu push button")
+        self.session.touches("Return")
+        self.session.focaliser(r"^Tolvane    \[ Juin 2002 \]$")
         self.parole.attendre(r"Tolvane +\[ Juin 2002 \] frame", 20)
         self.parole.silence(0.6)
 
@@ -351,11 +359,12 @@ def carre_magique(j):
     j.verifier(any(re.search(r"J'ai joué [-+*/] ?\d", d) for d in dits),
                "the computer's first move is told")
 
-    # The computer now plays both sides, one move for each press on « Moi ».
-    j.aller_a(r"\bMoi\b.*radio button|radio button.*\bMoi\b")
+    # The computer now plays both sides, one move for each press on « Moi »:
+    # the arrow selects it, then each Space selects it again.
+    j.aller_a(r"\bVous\b.*radio button")
     verdict = None
-    for _ in range(150):
-        dits = j.appuyer("space")
+    for touche in ["Down"] + ["space"] * 150:
+        dits = j.appuyer(touche)
         trouve = [d for d in dits if re.search(VERDICT_CARRE, d)]
         if trouve:
             verdict = trouve[0]
@@ -381,8 +390,11 @@ def chausse_trappe(j):
         j.appuyer("Tab")  # the digits still offered
         j.appuyer("space")
         j.aller_a(r"Valider push button")
-        dits = j.appuyer("Return")
-        dits += j.parole.depuis(j.parole.marque() - 0)
+        marque = j.parole.marque()
+        j.appuyer("Return")
+        j.parole.attendre(r"à vous|" + VERDICT_TRAPPE, 15)
+        j.parole.silence(0.5)
+        dits = j.parole.depuis(marque)
         reponses += any(re.search(r"j'ai joué [-+*/] \d", d) for d in dits)
         trouve = [d for d in dits if re.search(VERDICT_TRAPPE + "|Essayez de deviner", d)]
         if trouve:
@@ -405,13 +417,14 @@ def chausse_trappe(j):
 
 
 def tirs_croises(j):
+    debut = j.parole.marque()
     dits = j.ouvrir("alt+c", "Tirs Croisés")
     j.verifier(entendu_apres(dits, r"Tirs Croisés frame", r"J'ai joué [A-E][1-5]"),
                "the computer's opening move is told after the window's title")
     verdict = None
     for coup in range(20):
-        offre = [d for d in j.parole.depuis(0) if d.startswith("Vous pouvez jouer")]
-        dits = j.parole.depuis(0)
+        dits = j.parole.depuis(debut)
+        offre = [d for d in dits if d.startswith("Vous pouvez jouer")]
         fin = [d for d in dits if re.search(VERDICT_TIRS, d)]
         if fin:
             verdict = fin[-1]
@@ -424,7 +437,6 @@ def tirs_croises(j):
         dits = j.appuyer("Return")
         j.parole.silence(0.8, 10)
     j.verifier(verdict is not None, "the verdict is told: %s" % verdict)
-    j.fermer_fenetre()
 
 
 def main():
@@ -440,7 +452,10 @@ def main():
     echec = None
     try:
         session.demarrer(os.path.abspath(sys.argv[1]))
-        for partie in (menu, carre_magique, chausse_trappe, tirs_croises):
+        parties = [menu, carre_magique, chausse_trappe, tirs_croises]
+        if os.environ.get("TOLVANE_PARTIES"):
+            parties = [p for p in parties if p.__name__ in os.environ["TOLVANE_PARTIES"].split(",")]
+        for partie in parties:
             print("-- " + partie.__name__, flush=True)
             partie(joueur)
     except (Echec, subprocess.SubprocessError, OSError) as e:
