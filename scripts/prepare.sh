@@ -3,9 +3,10 @@
 set -euo pipefail
 
 # desktop-file-utils to xdotool: the checks of the desktop files, the Debian package and
-# the installed program.
+# the installed program; orca and speech-dispatcher: the screen-reader check.
 packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libgtest-dev fonts-dejavu-core fonts-dejavu-extra
-          desktop-file-utils appstream dpkg-dev file xvfb xdotool ${EXTRA_PACKAGES:-})
+          desktop-file-utils appstream dpkg-dev file xvfb xdotool orca speech-dispatcher
+          ${EXTRA_PACKAGES:-})
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")

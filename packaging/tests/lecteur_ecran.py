@@ -202,6 +202,7 @@ class Session:
         self.parole.attendre(r"Screen reader on", 60)
 
         env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.programme = programme
         self.lancer("tolvane", [programme], env=env)
 
     def bus_accessibilite_pret(self):
@@ -286,7 +287,7 @@ class Joueur:
             if [d for d in self.parole.depuis(marque) if not ECHO.match(d)]:
                 break
             time.sleep(0.05)
-        self.parole.silence(0.4, 5)
+        self.parole.silence(0.3, 5)
         return self.parole.depuis(marque)
 
     def aller_a(self, motif, touche="Tab", essais=45):
@@ -300,7 +301,11 @@ class Joueur:
     def ouvrir(self, raccourci, titre):
         marque = self.parole.marque()
         self.session.touches(raccourci)
-        self.parole.attendre(re.escape(titre) + r" frame", 20)
+        try:
+            self.parole.attendre(re.escape(titre) + r" frame", 10)
+        except Echec:  # an access key is lost when it comes before the menu is active
+            self.session.touches(raccourci)
+            self.parole.attendre(re.escape(titre) + r" frame", 20)
         self.parole.silence(0.6)
         return self.parole.depuis(marque)
 
@@ -320,9 +325,105 @@ def entendu_apres(dits, premier, second):
     return i is not None and any(re.search(second, d) for d in dits[i + 1:])
 
 
-def menu(j):
-    j.parole.attendre(r"Tolvane +\[ Juin 2002 \] frame", 60)
+# ---- Carré Magique: a player that takes lines soon ----
+
+SIGNES = "+-*/"
+
+
+def lignes_du_carre(programme):
+    """The digits of the eight lines, from the KOVAR.PRM beside the program."""
+    with open(os.path.join(os.path.dirname(programme), "KOVAR.PRM"), encoding="latin-1") as f:
+        items = [i.strip().strip('"') for i in re.split(r"[,\r\n]+", f.read()) if i.strip()]
+    return {"".join(sorted(i)) for i in items[9:17]}
+
+
+def calcul(nombre, operation, chiffre):
+    if operation == "+":
+        return nombre + chiffre
+    if operation == "-":
+        return nombre - chiffre
+    if operation == "*":
+        return nombre * chiffre
+    return nombre // chiffre if nombre % chiffre == 0 else None
+
+
+def ligne_de(nombre, lignes):
+    if nombre is None or not 100 <= abs(nombre) <= 999:
+        return None
+    chiffres = "".join(sorted(str(abs(nombre))))
+    return chiffres if chiffres in lignes else None
+
+
+def prendre_ligne(nombre, lignes):
+    ligne = ligne_de(nombre, lignes)
+    if ligne:
+        lignes.discard(ligne)
+
+
+def coups(nombre):
+    for operation in SIGNES:
+        for chiffre in range(1, 10):
+            resultat = calcul(nombre, operation, chiffre)
+            if resultat is not None:
+                yield operation, chiffre, resultat
+
+
+def choisir_coup(nombre, lignes):
+    """A move that takes a line, else one after which most lines can be taken."""
+    def valeur(coup):
+        resultat = coup[2]
+        if ligne_de(resultat, lignes):
+            return (2, 0)
+        suivants = sum(1 for c in coups(resultat) if ligne_de(c[2], lignes))
+        return (1 if suivants else 0, suivants, -abs(abs(resultat) - 500))
+    return max(coups(nombre), key=valeur)
+
+
+def nombre_dit(dits, avant):
+    """The number told last in dits, or `avant` when none was told."""
+    nombres = [int(m.group(1)) for d in dits
+               for m in [re.search(r"Chiffre pour Calcul (-?\d+)\.?$", d)] if m]
+    return nombres[-1] if nombres else avant
+
+
+def aller_au_choix(j, touches_groupe, cible):
+    """Moves within an option group with the arrows until `cible` has the focus."""
+    haut = list("12345")
+    for _ in range(14):
+        dits = j.appuyer(touches_groupe) if touches_groupe else []
+        touches_groupe = None
+        choix = [d.rstrip(".") for d in dits if re.fullmatch(r"[-+*/1-9]\.?", d)]
+        actuel = choix[-1] if choix else None
+        if actuel == cible:
+            return
+        if actuel is None:
+            raise Echec("no option named in: %s" % " | ".join(dits))
+        if actuel in SIGNES:
+            touche = "Down" if SIGNES.index(cible) > SIGNES.index(actuel) else "Up"
+        elif (cible in haut) != (actuel in haut):
+            touche = "Down" if actuel in haut else "Up"
+        else:
+            touche = "Right" if cible > actuel else "Left"
+        touches_groupe = touche
+    raise Echec("option %s not reached" % cible)
+
+
+def coup_carre(j, operation, chiffre):
+    """From « Valider »: the operation, the digit, « Valider »; what was said after."""
+    aller_au_choix(j, "shift+Tab", operation)
+    j.appuyer("space")
+    j.appuyer("Tab")
+    aller_au_choix(j, "Tab", str(chiffre))
+    j.appuyer("space")
+    j.appuyer("shift+Tab")
+    marque = j.parole.marque()
+    j.appuyer("Return")
+    j.parole.attendre(r"J'ai joué|non divisible|" + VERDICT_CARRE, 15)
     j.parole.silence(0.6)
+    return j.parole.depuis(marque)
+
+
+def menu(j):
     for jeu in ("Carré Magique", "Chausse Trappe", "Tirs Croisés"):
         dit = j.aller_a(r"text")
         j.verifier(jeu in dit, "the menu's rules box is named after « %s »: %s" % (jeu, dit))
@@ -333,7 +434,7 @@ def carre_magique(j):
     j.verifier(entendu_apres(dits, r"Carré Magique frame", r"Choisir qui joue en 1er"),
                "the opening message is told after the window's title")
 
-    j.aller_a(r"\bVous\b.*radio button")
+    j.aller_a(r"\bVous\b.*radio button", "shift+Tab")
     dits = j.appuyer("space")
     j.verifier(any("Donner le chiffre de départ" in d for d in dits),
                "choosing « Vous » is answered « Donner le chiffre de départ »")
@@ -349,26 +450,42 @@ def carre_magique(j):
                "a start number that cannot be read is refused aloud")
     j.verifier(not any("button" in d for d in dits), "the refusal leaves the focus where it was")
 
-    j.aller_a(r"Chiffre de Départ.*\btext\b|\btext\b.*Chiffre de Départ")
+    j.aller_a(r"Chiffre de Départ.*\btext\b|\btext\b.*Chiffre de Départ", "shift+Tab")
     j.session.touches("ctrl+a")
     j.session.taper("150")
     j.aller_a(r"Valider push button")
     j.aller_a(r"Valider push button")
-    dits = j.appuyer("Return")
-    dits += [j.parole.attendre(r"J'ai joué", 15)]
+    marque = j.parole.marque()
+    j.appuyer("Return")
+    j.parole.attendre(r"J'ai joué", 15)
+    j.parole.silence(0.6)
+    dits = j.parole.depuis(marque)
     j.verifier(any(re.search(r"J'ai joué [-+*/] ?\d", d) for d in dits),
                "the computer's first move is told")
+    nombre = nombre_dit(dits, 150)
+    j.verifier(nombre != 150, "the number after the computer's move is told: %s" % nombre)
 
-    # The computer now plays both sides, one move for each press on « Moi »:
-    # the arrow selects it, then each Space selects it again.
-    j.aller_a(r"\bVous\b.*radio button")
+    # The player's moves, chosen so that lines are taken soon, until the verdict.
+    lignes = lignes_du_carre(j.session.programme)
+    j.aller_a(r"Valider push button")
+    diviseur = next((d for d in range(2, 10) if nombre % d), None)
+    if diviseur:
+        dits = coup_carre(j, "/", diviseur)
+        j.verifier(any("non divisible" in d for d in dits),
+                   "a division that does not come out whole is refused aloud")
     verdict = None
-    for touche in ["Down"] + ["space"] * 150:
-        dits = j.appuyer(touche)
+    for _ in range(40):
+        operation, chiffre, resultat = choisir_coup(nombre, lignes)
+        dits = coup_carre(j, operation, chiffre)
+        prendre_ligne(resultat, lignes)
         trouve = [d for d in dits if re.search(VERDICT_CARRE, d)]
         if trouve:
             verdict = trouve[0]
             break
+        j.verifier(any(re.search(r"J'ai joué [-+*/] ?\d", d) for d in dits),
+                   "the computer's reply to %s %d is told" % (operation, chiffre))
+        nombre = nombre_dit(dits, resultat)
+        prendre_ligne(nombre, lignes)
     j.verifier(verdict is not None, "the verdict is told: %s" % verdict)
     j.fermer_fenetre()
 
@@ -452,6 +569,8 @@ def main():
     echec = None
     try:
         session.demarrer(os.path.abspath(sys.argv[1]))
+        session.parole.attendre(r"Tolvane +\[ Juin 2002 \] frame", 60)
+        session.parole.silence(1.0)
         parties = [menu, carre_magique, chausse_trappe, tirs_croises]
         if os.environ.get("TOLVANE_PARTIES"):
             parties = [p for p in parties if p.__name__ in os.environ["TOLVANE_PARTIES"].split(",")]
