@@ -39,7 +39,7 @@ namespace {
 constexpr std::size_t kKept = 32;
 // When the window's activation never comes (no window manager), it is taken as
 // presented after this long.
-constexpr int kPresentedAfterMs = 500;
+constexpr int kPresentedAfterMs = 1000;
 
 QAccessibleInterface* AccessibleAnnouncement(const QString& className, QObject* object) {
   if (className != QLatin1String("QWidget") || !object->isWidgetType()) return nullptr;

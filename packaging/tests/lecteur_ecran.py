@@ -41,27 +41,40 @@ def manquants():
 class Parole:
     """What speech-dispatcher was given to say, read from its log as it grows."""
 
-    MESSAGE = re.compile(r"Queueing message \|(.*?)\| with priority", re.S)
+    MESSAGE = re.compile(rb"Queueing message \|(.*?)\| with priority", re.S)
+    DEBUT = b"Queueing message"
 
     def __init__(self, journal):
         self.journal = journal
         self.dits = []
         self.lus = 0  # the next utterance not yet looked at by attendre()
+        self.position = 0  # how far the log has been read
+        self.reste = b""  # read but not yet a whole message
 
     def relire(self):
+        """Reads what the log gained since last time: it grows to megabytes."""
         try:
-            with open(self.journal, encoding="utf-8", errors="replace") as f:
-                texte = f.read()
+            with open(self.journal, "rb") as f:
+                f.seek(self.position)
+                neuf = f.read()
         except FileNotFoundError:
             return
-        dits = []
-        for brut in self.MESSAGE.findall(texte):
-            propre = re.sub(r"<[^>]*>", "", brut)
-            for entite, signe in (("&apos;", "'"), ("&quot;", '"'), ("&lt;", "<"), ("&gt;", ">"),
-                                  ("&amp;", "&")):
-                propre = propre.replace(entite, signe)
-            dits.append(" ".join(propre.split()))
-        self.dits = dits
+        self.position += len(neuf)
+        tampon = self.reste + neuf
+        fin = 0
+        for trouve in self.MESSAGE.finditer(tampon):
+            self.dits.append(self.nettoyer(trouve.group(1).decode("utf-8", errors="replace")))
+            fin = trouve.end()
+        debut = tampon.rfind(self.DEBUT, fin)
+        self.reste = tampon[debut:] if debut >= 0 else tampon[-len(self.DEBUT):]
+
+    @staticmethod
+    def nettoyer(brut):
+        propre = re.sub(r"<[^>]*>", "", brut)
+        for entite, signe in (("&apos;", "'"), ("&quot;", '"'), ("&lt;", "<"), ("&gt;", ">"),
+                              ("&amp;", "&")):
+            propre = propre.replace(entite, signe)
+        return " ".join(propre.split())
 
     def marque(self):
         self.relire()
