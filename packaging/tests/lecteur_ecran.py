@@ -274,8 +274,8 @@ class Session:
 
 
 # Key echo and other words Orca says for the keys themselves.
-ECHO = re.compile(r"^(tab|left tab|shift|return|space|up|down|left|right|control|alt|[a-z0-9])$",
-                  re.I)
+ECHO = re.compile(r"^((left|right) )?(tab|shift|control|alt|return|space|up|down|left|right|"
+                  r"[a-z0-9])$", re.I)
 
 
 class Joueur:
@@ -447,7 +447,9 @@ def carre_magique(j):
     j.verifier(entendu_apres(dits, r"Carré Magique frame", r"Choisir qui joue en 1er"),
                "the opening message is told after the window's title")
 
-    j.aller_a(r"\bVous\b.*radio button", "shift+Tab")
+    # Going backwards into the group, the focus lands on « Moi ».
+    if "Moi" in j.aller_a(r"\b(Vous|Moi)\b.*radio button", "shift+Tab"):
+        j.appuyer("Up")
     dits = j.appuyer("space")
     j.verifier(any("Donner le chiffre de départ" in d for d in dits),
                "choosing « Vous » is answered « Donner le chiffre de départ »")
