@@ -149,7 +149,8 @@ class Session:
         return processus
 
     def lire_descripteur(self, nom, commande, delai=20.0):
-        """Starts a program that writes one line on descriptor 3 once ready."""
+        """Starts a program that writes a line on the descriptor given as @FD@
+        once it is ready, and returns that line."""
         lecture, ecriture = os.pipe()
         os.set_inheritable(ecriture, True)
         commande = [c.replace("@FD@", str(ecriture)) for c in commande]
@@ -239,10 +240,9 @@ class Session:
                        check=True)
 
     def fermer(self):
-        """Ends everything, the program first; Orca writes its log as it leaves."""
+        """Ends everything, the program first, each with what it started; Orca
+        writes its log as it leaves."""
         for nom, processus in reversed(self.processus):
-            if processus.poll() is not None:
-                continue
             try:
                 os.killpg(processus.pid, signal.SIGTERM)
             except ProcessLookupError:
