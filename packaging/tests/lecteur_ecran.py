@@ -18,6 +18,8 @@ import tempfile
 import time
 
 SAUTE = 77
+# Below CTest's limit, so that the desktop is always taken down by this script.
+DUREE_MAXIMALE = 780
 OUTILS = ["Xvfb", "xdotool", "dbus-daemon", "speech-dispatcher", "orca"]
 LANCEUR_ATSPI = "/usr/libexec/at-spi-bus-launcher"
 MODULE_MUET = "/usr/lib/speech-dispatcher-modules/sd_dummy"
@@ -579,6 +581,11 @@ def main():
         print("SKIPPED: the screen-reader check needs %s (scripts/prepare.sh installs them)"
               % ", ".join(absents))
         sys.exit(SAUTE)
+    def interrompre(numero, _):
+        raise Echec("stopped by signal %d after at most %d s" % (numero, DUREE_MAXIMALE))
+    signal.signal(signal.SIGALRM, interrompre)
+    signal.signal(signal.SIGTERM, interrompre)
+    signal.alarm(DUREE_MAXIMALE)
     session = Session()
     joueur = Joueur(session)
     echec = None
@@ -595,6 +602,8 @@ def main():
     except (Echec, subprocess.SubprocessError, OSError) as e:
         echec = str(e)
     finally:
+        signal.alarm(0)
+        signal.signal(signal.SIGTERM, signal.SIG_DFL)
         session.fermer()
     print("-- what Orca said:")
     for dit in session.parole.depuis(0):
