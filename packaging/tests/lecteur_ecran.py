@@ -280,6 +280,10 @@ ECHO = re.compile(r"^((left|right) )?(tab|shift|control|alt|return|space|up|down
                   r"[a-z0-9])$", re.I)
 
 
+# What Orca says last about a control that takes the focus: its role.
+FOCUS = re.compile(r"(push button|radio button|\btext|panel|frame)\.?$")
+
+
 class Joueur:
     """Plays by keyboard and listens; every wait is bounded."""
 
@@ -293,13 +297,16 @@ class Joueur:
         if not condition:
             self.verifications.append(quoi)
 
-    def appuyer(self, touche, delai=10.0):
-        """Presses a key and returns what was said about it, once Orca is done."""
+    def appuyer(self, touche, attente=None, delai=10.0):
+        """Presses a key and returns what was said after it, once Orca has said
+        something matching `attente` (by default anything but the key's echo)
+        and then nothing for a moment. Under load Orca may lag by seconds."""
         marque = self.parole.marque()
         self.session.touches(touche)
         fin = time.monotonic() + delai
         while time.monotonic() < fin:
-            if [d for d in self.parole.depuis(marque) if not ECHO.match(d)]:
+            dits = self.parole.depuis(marque)
+            if any(attente.search(d) if attente else not ECHO.match(d) for d in dits):
                 break
             time.sleep(0.05)
         self.parole.silence(0.3, 5)
@@ -308,12 +315,21 @@ class Joueur:
     def aller_a(self, motif, touche="Tab", essais=45):
         """Tabs until Orca names a control matching `motif`; returns what it said."""
         for _ in range(essais):
-            dit = " ".join(self.appuyer(touche))
+            dit = " ".join(self.appuyer(touche, FOCUS))
             if re.search(motif, dit):
                 return dit
         raise Echec("no control matching /%s/ in %d presses of %s" % (motif, essais, touche))
 
-    def ouvrir(self, raccourci, titre):
+    def entendre(self, motif, delai=15.0):
+        """What matches, once said, or None after `delai` seconds."""
+        try:
+            return self.parole.attendre(motif, delai)
+        except Echec:
+            return None
+
+    def ouvrir(self, raccourci, titre, puis):
+        """Opens a window by its access key in the menu; returns what was said
+        up to the first message matching `puis`, and a moment after."""
         marque = self.parole.marque()
         self.session.touches(raccourci)
         try:
@@ -321,6 +337,7 @@ class Joueur:
         except Echec:  # an access key is lost when it comes before the menu is active
             self.session.touches(raccourci)
             self.parole.attendre(re.escape(titre) + r" frame", 20)
+        self.entendre(puis)
         self.parole.silence(0.6)
         return self.parole.depuis(marque)
 
@@ -405,7 +422,7 @@ def aller_au_choix(j, touches_groupe, cible):
     """Moves within an option group with the arrows until `cible` has the focus."""
     haut = list("12345")
     for _ in range(14):
-        dits = j.appuyer(touches_groupe) if touches_groupe else []
+        dits = j.appuyer(touches_groupe, FOCUS) if touches_groupe else []
         touches_groupe = None
         choix = [d.rstrip(".") for d in dits if re.fullmatch(r"[-+*/1-9]\.?", d)]
         actuel = choix[-1] if choix else None
@@ -427,10 +444,10 @@ def coup_carre(j, operation, chiffre):
     """From « Valider »: the operation, the digit, « Valider »; what was said after."""
     aller_au_choix(j, "shift+Tab", operation)
     j.appuyer("space")
-    j.appuyer("Tab")
+    j.appuyer("Tab", FOCUS)
     aller_au_choix(j, "Tab", str(chiffre))
     j.appuyer("space")
-    j.appuyer("shift+Tab")
+    j.appuyer("shift+Tab", FOCUS)
     marque = j.parole.marque()
     j.appuyer("Return")
     j.parole.attendre(r"J'ai joué|non divisible|" + VERDICT_CARRE, 15)
@@ -445,15 +462,15 @@ def menu(j):
 
 
 def carre_magique(j):
-    dits = j.ouvrir("alt+m", "Carré Magique")
+    dits = j.ouvrir("alt+m", "Carré Magique", r"Choisir qui joue en 1er")
     j.verifier(entendu_apres(dits, r"Carré Magique frame", r"Choisir qui joue en 1er"),
                "the opening message is told after the window's title")
 
     # Going backwards into the group, the focus lands on « Moi ».
     if "Moi" in j.aller_a(r"\b(Vous|Moi)\b.*radio button", "shift+Tab"):
-        j.appuyer("Up")
-    dits = j.appuyer("space")
-    j.verifier(any("Donner le chiffre de départ" in d for d in dits),
+        j.appuyer("Up", FOCUS)
+    j.appuyer("space")
+    j.verifier(j.entendre(r"Donner le chiffre de départ") is not None,
                "choosing « Vous » is answered « Donner le chiffre de départ »")
 
     dit = j.aller_a(r"\btext\b")
@@ -462,10 +479,13 @@ def carre_magique(j):
     j.session.taper("1e999")
     dit = j.aller_a(r"Valider push button")
     dit = j.aller_a(r"Valider push button")  # the start number's, after the move's
-    dits = j.appuyer("Return")
-    j.verifier(any("Chiffre de Départ invalide" in d for d in dits),
+    marque = j.parole.marque()
+    j.appuyer("Return")
+    j.verifier(j.entendre(r"Chiffre de Départ invalide") is not None,
                "a start number that cannot be read is refused aloud")
-    j.verifier(not any("button" in d for d in dits), "the refusal leaves the focus where it was")
+    j.parole.silence(0.6)
+    j.verifier(not any(FOCUS.search(d) for d in j.parole.depuis(marque)),
+               "the refusal leaves the focus where it was")
 
     j.aller_a(r"Chiffre de Départ.*\btext\b|\btext\b.*Chiffre de Départ", "shift+Tab")
     j.session.touches("ctrl+a")
@@ -508,7 +528,7 @@ def carre_magique(j):
 
 
 def chausse_trappe(j):
-    dits = j.ouvrir("alt+t", "Chausse Trappe")
+    dits = j.ouvrir("alt+t", "Chausse Trappe", r"Qui joue en 1er")
     j.verifier(entendu_apres(dits, r"Chausse Trappe frame", r"Qui joue en 1er \?"),
                "the opening message is told after the window's title")
     dit = j.aller_a(r"\btext\b")
@@ -519,9 +539,9 @@ def chausse_trappe(j):
     reponses = 0
     j.aller_a(r"Vous.*radio button|radio button.*Vous", "shift+Tab")
     for coup in range(12):
-        j.appuyer("Tab")  # the operations
+        j.appuyer("Tab", FOCUS)  # the operations
         j.appuyer("space")
-        j.appuyer("Tab")  # the digits still offered
+        j.appuyer("Tab", FOCUS)  # the digits still offered
         j.appuyer("space")
         j.aller_a(r"Valider push button")
         marque = j.parole.marque()
@@ -542,9 +562,8 @@ def chausse_trappe(j):
         j.session.touches("ctrl+a")
         j.session.taper("50")
         j.aller_a(r"Valider push button", "shift+Tab")
-        dits = j.appuyer("Return")
-        trouve = [d for d in dits if re.search(VERDICT_TRAPPE, d)]
-        verdict = trouve[0] if trouve else None
+        j.appuyer("Return")
+        verdict = j.entendre(VERDICT_TRAPPE)
     j.verifier(verdict is not None and re.search(VERDICT_TRAPPE, verdict) is not None,
                "the verdict is told: %s" % verdict)
     j.fermer_fenetre()
@@ -552,7 +571,7 @@ def chausse_trappe(j):
 
 def tirs_croises(j):
     debut = j.parole.marque()
-    dits = j.ouvrir("alt+c", "Tirs Croisés")
+    dits = j.ouvrir("alt+c", "Tirs Croisés", r"Vous pouvez jouer|ne pouvez plus")
     j.verifier(entendu_apres(dits, r"Tirs Croisés frame", r"J'ai joué [A-E][1-5]"),
                "the computer's opening move is told after the window's title")
     verdict = None
@@ -568,7 +587,9 @@ def tirs_croises(j):
         m = re.search(r"ligne (\d) ou colonne ([A-E])", offre[-1])
         ligne, colonne = m.group(1), m.group(2)
         j.aller_a(r"push button\. (%s[1-5]|[A-E]%s)\b" % (colonne, ligne))
-        dits = j.appuyer("Return")
+        j.appuyer("Return")
+        if "plus" in (j.entendre(r"Vous pouvez jouer|ne pouvez plus|ne peux plus") or ""):
+            j.entendre(VERDICT_TIRS)
         j.parole.silence(0.8, 10)
     j.verifier(verdict is not None, "the verdict is told: %s" % verdict)
 
