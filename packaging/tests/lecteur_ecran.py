@@ -566,6 +566,9 @@ def chausse_trappe(j):
         verdict = j.entendre(VERDICT_TRAPPE)
     j.verifier(verdict is not None and re.search(VERDICT_TRAPPE, verdict) is not None,
                "the verdict is told: %s" % verdict)
+    if verdict and "Egalité" not in verdict:  # a draw gives no point, so no score changes
+        score = j.entendre(r"^Score( Programme)? \d+")
+        j.verifier(score is not None, "the score the game gave is told by name: %s" % score)
     j.fermer_fenetre()
 
 
@@ -592,6 +595,8 @@ def tirs_croises(j):
             j.entendre(VERDICT_TIRS)
         j.parole.silence(0.8, 10)
     j.verifier(verdict is not None, "the verdict is told: %s" % verdict)
+    totaux = [d for d in j.parole.depuis(debut) if re.match(r"Score (Vous|Moi) \d+", d)]
+    j.verifier(len(totaux) >= 2, "the totals are told by name as they change: %s" % totaux[:2])
 
 
 def main():
