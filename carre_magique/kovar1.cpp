@@ -37,6 +37,9 @@ kovar1::kovar1(CarreMagique& jeu, const std::string& repertoire)
     Command1.add(ui::CommandButton(Frame1, ui::Indexed("Command1", k),
                                    {105 + 420 * (k % 5), 210 + 420 * (k / 5), 400, 400}, "0",
                                    {.graphical = EstBordure(k)}));
+  // A border cell shows only "." until its line is taken.
+  for (int k = 0; k < 25; ++k)
+    if (EstBordure(k)) Command1[k].setAccessibleDescription("bout de ligne");
   const ui::OptionStyle vous{.backColor = ui::Rgb(255, 128, 128),
                              .foreColor = ui::ActiveTitleBarText};
   const ui::OptionStyle moi{.backColor = ui::Rgb(128, 255, 255),
@@ -49,6 +52,9 @@ kovar1::kovar1(CarreMagique& jeu, const std::string& repertoire)
   for (int i = 0; i < 9; ++i)
     Option3.add(ui::OptionButton(Frame5, ui::Indexed("Option3", i),
                                  kChiffres[static_cast<std::size_t>(i)], std::to_string(i + 1)));
+  Label2.setMessageLine();
+  Text1.nameAfter(Label1);
+  Text1.tellChanges();
   Command3.setVisible(false);
   // Once the start number is accepted, the player's next need is an operation.
   Command3.setFocusAfterHiding(Option2[0]);

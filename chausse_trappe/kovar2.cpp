@@ -40,6 +40,14 @@ kovar2::kovar2(JeuTrappe& jeu) : ui::Form("kovar2", "Chausse Trappe", 6675, 2970
   Label4.add(ui::Label(*this, "Label4(3)", {4200, 1995, 1260, 195}, "Score Programme", kEtiquette));
   Label5.add(ui::Label(Frame1, "Label5(0)", {2730, 1785, 150, 255}, "0", kCase));
   Label5.add(ui::Label(*this, "Label5(1)", {5775, 1995, 150, 255}, "0", kCase));
+  Label2.setMessageLine();
+  Text3.nameAfter(Label4[0]);
+  Label1.nameAfter(Label4[1]);
+  Label1.tellChanges();
+  Label5[0].nameAfter(Label4[2]);
+  Label5[0].tellChanges();
+  Label5[1].nameAfter(Label4[3]);
+  Label5[1].tellChanges();
 
   Command1.onClick([this] { Command1_Click(); });
   Command2.onClick([this] { Command2_Click(); });

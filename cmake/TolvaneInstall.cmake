@@ -142,4 +142,14 @@ if(BUILD_TESTING)
              COMMAND ${CMAKE_COMMAND} -E env CMAKE=${CMAKE_COMMAND} ${packaging}/tests/compose.sh
                      ${PROJECT_BINARY_DIR} ${TOLVANE_APP_ID})
   endif()
+  # Plays each game by keyboard under the Orca screen reader and checks what it
+  # said; it skips, saying what is missing, without Orca and speech-dispatcher.
+  find_program(ORCA orca)
+  find_program(SPEECH_DISPATCHER speech-dispatcher)
+  if(NOT ORCA OR NOT SPEECH_DISPATCHER)
+    message(STATUS "The screen-reader check will skip: orca or speech-dispatcher is missing")
+  endif()
+  add_test(NAME screen_reader COMMAND ${packaging}/tests/lecteur_ecran.py $<TARGET_FILE:tolvane>)
+  set_tests_properties(screen_reader PROPERTIES SKIP_RETURN_CODE 77 RESOURCE_LOCK display
+                                                TIMEOUT 900)
 endif()

@@ -30,13 +30,17 @@ kovar3::kovar3() : ui::Form("kovar3", "Tirs Croisés", 5520, 4110) {
   for (int i = 5; i < 10; ++i)
     Command2.add(ui::CommandButton(*this, ui::Indexed("Command2", i),
                                    {105, 735 + 525 * (i - 5), 500, 500}, TexteCourt(i - 4), kCase));
+  // A letter or a figure alone does not say what it heads.
+  for (int i = 0; i < 10; ++i) Command2[i].setAccessibleDescription(i < 5 ? "colonne" : "ligne");
   const char* const camps[] = {"Vous", "Moi"};
   for (int i = 0; i < 2; ++i) {
     Option1.add(ui::OptionButton(Frame2, ui::Indexed("Option1", i), {210, 315 + 315 * i, 750, 225},
                                  camps[i]));
     Label2.add(ui::Label(Frame2, ui::Indexed("Label2", i), {1050, 315 + 315 * i, 150, 255}, "0",
                          {.border = true, .autoSize = true}));
+    Label2[i].tellChanges(std::string("Score ") + camps[i]);
   }
+  Label1.setMessageLine();
   Command1.onClick([this](std::int16_t index) { Command1_Click(index); });
   Option1.onClick([this](std::int16_t index) { Option1_Click(index); });
 

@@ -15,6 +15,7 @@
 
 #include "arrays.h"
 #include "controls.h"
+#include "detail/announcements.h"
 #include "detail/handlers.h"
 #include "detail/palette.h"
 #include "detail/properties.h"
@@ -142,6 +143,7 @@ Label::Label(Container& in, const std::string& name, Place place, const std::str
 void Label::setCaption(const std::string& caption) {
   auto* label = static_cast<QLabel*>(widget_);
   label->setText(Q(caption));
+  TextSet(label);
   if (!label->property(kAutoSize).toBool()) return;
   // Fit the caption on one line; where that would run past the window's edge,
   // wrap it within the space left instead.
@@ -183,6 +185,7 @@ void TextBox::setText(const std::string& text) {
   } else {
     static_cast<QLineEdit*>(widget_)->setText(Q(text));
   }
+  TextSet(widget_);
 }
 
 std::string TextBox::text() const {

@@ -26,6 +26,7 @@ struct Font {
 };
 
 class Container;
+class Label;
 
 // A handle on one control; copies refer to the same control. The control
 // itself belongs to its window and dies with it.
@@ -38,6 +39,13 @@ class Control {
   void setAccessibleName(const std::string& name);
   // Where the focus goes when this control is hidden while it has it.
   void setFocusAfterHiding(const Control& next);
+  // Named for screen readers after the label beside it, whose caption it
+  // follows when that changes.
+  void nameAfter(const Label& label);
+  // Each text the program gives it (a score, a total) is told to screen
+  // readers once the handler is done, after the window's messages, preceded
+  // by `name`, or when that is empty by the label it is named after.
+  void tellChanges(const std::string& name = {});
   QWidget* widget() const { return widget_; }
 
  protected:
@@ -91,6 +99,11 @@ class Label : public Control {
         LabelStyle style = {});
   void setCaption(const std::string& caption);
   std::string caption() const;
+  // The window's message line: each new caption is also told to screen
+  // readers, in order, once the handler that set it is done (or the window
+  // is presented), without moving the focus; a caption identical to the one
+  // before is not told again.
+  void setMessageLine();
 };
 
 struct TextBoxStyle {

@@ -84,6 +84,8 @@ kovar::kovar(std::array<Ouverture, 3> jeux)
                                    kBoutons[static_cast<std::size_t>(i)], {.graphical = true}));
     Text1.add(ui::TextBox(*this, ui::Indexed("Text1", i - 1), {1365, top, 6945, 1170},
                           RegleDuJeu(i - 1), {.multiLine = true}));
+    Text1[i - 1].setAccessibleName("Règle du jeu " +
+                                   SansEsperluette(kBoutons[static_cast<std::size_t>(i)]));
   }
   Command1.onClick([this](std::int16_t index) { Command1_Click(index); });
   setTabOrder(

@@ -1,0 +1,650 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays Tolvane by keyboard alone under the Orca screen reader and checks what
+Orca said: the boxes' names, the computer's replies, a refusal, each verdict.
+
+Everything runs in a private session under a temporary folder: Xvfb, a D-Bus
+session bus, the accessibility bus, speech-dispatcher with only its dummy
+output module (it logs every text it is given), Orca, then the program.
+Usage: lecteur_ecran.py PROGRAM
+Exits 77 (skipped) when a tool is missing; scripts/prepare.sh installs them.
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SAUTE = 77
+# Below CTest's limit, so that the desktop is always taken down by this script.
+DUREE_MAXIMALE = 780
+OUTILS = ["Xvfb", "xdotool", "dbus-daemon", "speech-dispatcher", "orca"]
+LANCEUR_ATSPI = "/usr/libexec/at-spi-bus-launcher"
+MODULE_MUET = "/usr/lib/speech-dispatcher-modules/sd_dummy"
+
+# Verdicts and replies, as the games word them.
+VERDICT_CARRE = r"Vous gagnez|Je gagne|\*\* égalité \*\*"
+VERDICT_TRAPPE = r"marque \d+ points?|marquez \d+ points?|Egalité"
+VERDICT_TIRS = r"J'ai gagné|vous avez gagné|Egalité"
+
+
+class Echec(Exception):
+    pass
+
+
+def manquants():
+    absents = [outil for outil in OUTILS if shutil.which(outil) is None]
+    absents += [chemin for chemin in (LANCEUR_ATSPI, MODULE_MUET) if not os.path.exists(chemin)]
+    return absents
+
+
+class Parole:
+    """What speech-dispatcher was given to say, read from its log as it grows."""
+
+    MESSAGE = re.compile(rb"Queueing message \|(.*?)\| with priority", re.S)
+    DEBUT = b"Queueing message"
+
+    def __init__(self, journal):
+        self.journal = journal
+        self.dits = []
+        self.lus = 0  # the next utterance not yet looked at by attendre()
+        self.position = 0  # how far the log has been read
+        self.reste = b""  # read but not yet a whole message
+
+    def relire(self):
+        """Reads what the log gained since last time: it grows to megabytes."""
+        try:
+            with open(self.journal, "rb") as f:
+                f.seek(self.position)
+                neuf = f.read()
+        except FileNotFoundError:
+            return
+        self.position += len(neuf)
+        tampon = self.reste + neuf
+        fin = 0
+        for trouve in self.MESSAGE.finditer(tampon):
+            self.dits.append(self.nettoyer(trouve.group(1).decode("utf-8", errors="replace")))
+            fin = trouve.end()
+        debut = tampon.rfind(self.DEBUT, fin)
+        self.reste = tampon[debut:] if debut >= 0 else tampon[-len(self.DEBUT):]
+
+    @staticmethod
+    def nettoyer(brut):
+        propre = re.sub(r"<[^>]*>", "", brut)
+        for entite, signe in (("&apos;", "'"), ("&quot;", '"'), ("&lt;", "<"), ("&gt;", ">"),
+                              ("&amp;", "&")):
+            propre = propre.replace(entite, signe)
+        return " ".join(propre.split())
+
+    def marque(self):
+        self.relire()
+        self.lus = len(self.dits)
+        return self.lus
+
+    def depuis(self, marque):
+        self.relire()
+        return self.dits[marque:]
+
+    def attendre(self, motif, delai=20.0):
+        """The first utterance not yet looked at that matches, or Echec."""
+        fin = time.monotonic() + delai
+        expression = re.compile(motif)
+        while True:
+            self.relire()
+            for i in range(self.lus, len(self.dits)):
+                if expression.search(self.dits[i]):
+                    self.lus = i + 1
+                    return self.dits[i]
+            if time.monotonic() > fin:
+                raise Echec("not heard within %.0f s: /%s/; last heard: %s" %
+                            (delai, motif, " | ".join(self.dits[-8:])))
+            time.sleep(0.1)
+
+    def silence(self, duree=1.0, delai=15.0):
+        """Waits until nothing new has been said for `duree` seconds."""
+        fin = time.monotonic() + delai
+        nombre, depuis = -1, time.monotonic()
+        while time.monotonic() < fin:
+            self.relire()
+            if len(self.dits) != nombre:
+                nombre, depuis = len(self.dits), time.monotonic()
+            elif time.monotonic() - depuis >= duree:
+                return
+            time.sleep(0.1)
+
+
+class Session:
+    """The private desktop: every process it starts is ended by fermer()."""
+
+    def __init__(self):
+        self.dossier = tempfile.mkdtemp(prefix="tolvane-orca-")
+        self.processus = []  # (name, Popen), in start order
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": self.chemin("maison"),
+            "XDG_RUNTIME_DIR": self.chemin("run"),
+            "XDG_CONFIG_HOME": self.chemin("config"),
+            "XDG_DATA_HOME": self.chemin("data"),
+            "XDG_CACHE_HOME": self.chemin("cache"),
+            "TMPDIR": self.chemin("tmp"),
+            "LANG": "C.UTF-8",
+            "GSETTINGS_BACKEND": "memory",
+            "NO_AT_BRIDGE": "0",
+        }
+        for nom in ("maison", "run", "config", "data", "cache", "tmp", "journaux"):
+            os.makedirs(self.chemin(nom), mode=0o700, exist_ok=True)
+        self.parole = Parole(self.chemin("journaux", "speech-dispatcher.log"))
+
+    def chemin(self, *parties):
+        return os.path.join(self.dossier, *parties)
+
+    def lancer(self, nom, commande, **options):
+        sortie = open(self.chemin("journaux", nom + ".out"), "wb")
+        env = options.pop("env", self.env)
+        processus = subprocess.Popen(commande, env=env, stdout=sortie,
+                                     stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                                     start_new_session=True, **options)
+        sortie.close()
+        self.processus.append((nom, processus))
+        return processus
+
+    def lire_descripteur(self, nom, commande, delai=20.0):
+        """Starts a program that writes a line on the descriptor given as @FD@
+        once it is ready, and returns that line."""
+        lecture, ecriture = os.pipe()
+        os.set_inheritable(ecriture, True)
+        commande = [c.replace("@FD@", str(ecriture)) for c in commande]
+        self.lancer(nom, commande, pass_fds=(ecriture,))
+        os.close(ecriture)
+        fin = time.monotonic() + delai
+        recu = b""
+        os.set_blocking(lecture, False)
+        while not recu.endswith(b"\n"):
+            if time.monotonic() > fin:
+                os.close(lecture)
+                raise Echec("%s did not start" % nom)
+            try:
+                morceau = os.read(lecture, 256)
+            except BlockingIOError:
+                time.sleep(0.05)
+                continue
+            if not morceau:
+                os.close(lecture)
+                raise Echec("%s ended at start: %s" % (nom, self.journal(nom)))
+            recu += morceau
+        os.close(lecture)
+        return recu.decode().strip()
+
+    def journal(self, nom):
+        try:
+            with open(self.chemin("journaux", nom + ".out"), errors="replace") as f:
+                return f.read()[-2000:]
+        except FileNotFoundError:
+            return ""
+
+    def attendre(self, condition, quoi, delai=20.0):
+        fin = time.monotonic() + delai
+        while not condition():
+            if time.monotonic() > fin:
+                raise Echec("timed out waiting for " + quoi)
+            time.sleep(0.1)
+
+    def demarrer(self, programme):
+        numero = self.lire_descripteur(
+            "Xvfb", ["Xvfb", "-displayfd", "@FD@", "-screen", "0", "1280x1024x24", "-nolisten",
+                     "tcp", "-noreset"])
+        self.env["DISPLAY"] = ":" + numero
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.lire_descripteur(
+            "dbus", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                     "--print-address=@FD@"])
+        self.lancer("at-spi", [LANCEUR_ATSPI, "--launch-immediately"])
+        self.attendre(self.bus_accessibilite_pret, "the accessibility bus")
+
+        configuration = self.chemin("config", "speech-dispatcher")
+        os.makedirs(configuration, exist_ok=True)
+        with open(os.path.join(configuration, "speechd.conf"), "w") as f:
+            f.write('LogLevel 5\nLogDir "%s"\nAudioOutputMethod "libao"\n'
+                    'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n'
+                    % self.chemin("journaux"))
+        self.lancer("speech-dispatcher",
+                    ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir",
+                     configuration])
+        prise = self.chemin("run", "speech-dispatcher", "speechd.sock")
+        self.attendre(lambda: os.path.exists(prise), "speech-dispatcher's socket")
+
+        self.lancer("orca", ["orca", "--debug-file", self.chemin("journaux", "orca-debug.txt")])
+        self.parole.attendre(r"Screen reader on", 60)
+
+        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.programme = programme
+        self.lancer("tolvane", [programme], env=env)
+
+    def bus_accessibilite_pret(self):
+        resultat = subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"], env=self.env, capture_output=True, timeout=10)
+        return resultat.returncode == 0
+
+    def touches(self, *touches, pause=0.15):
+        for touche in touches:
+            subprocess.run(["xdotool", "key", "--clearmodifiers", touche], env=self.env,
+                           timeout=10, check=True)
+            time.sleep(pause)
+
+    def focaliser(self, titre):
+        subprocess.run(["xdotool", "search", "--onlyvisible", "--name", titre, "windowfocus"],
+                       env=self.env, timeout=10, check=True)
+
+    def taper(self, texte):
+        subprocess.run(["xdotool", "type", "--delay", "60", texte], env=self.env, timeout=20,
+                       check=True)
+
+    def fermer(self):
+        """Ends everything, the program first, each with what it started; Orca
+        writes its log as it leaves."""
+        for nom, processus in reversed(self.processus):
+            try:
+                os.killpg(processus.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                continue
+            if nom == "orca" and "DISPLAY" in self.env:
+                # Orca acts on SIGTERM only once an event wakes it.
+                for _ in range(3):
+                    subprocess.run(["xdotool", "key", "shift"], env=self.env, timeout=10)
+                    try:
+                        processus.wait(2)
+                        break
+                    except subprocess.TimeoutExpired:
+                        pass
+            try:
+                processus.wait(5)
+            except subprocess.TimeoutExpired:
+                pass
+            try:
+                os.killpg(processus.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            try:
+                processus.wait(5)
+            except subprocess.TimeoutExpired:
+                print("could not end %s (%d)" % (nom, processus.pid))
+
+    def effacer(self):
+        shutil.rmtree(self.dossier, ignore_errors=True)
+
+
+# Key echo and other words Orca says for the keys themselves.
+ECHO = re.compile(r"^((left|right) )?(tab|shift|control|alt|return|space|up|down|left|right|"
+                  r"[a-z0-9])$", re.I)
+
+
+# What Orca says last about a control that takes the focus: its role.
+FOCUS = re.compile(r"(push button|radio button|\btext|panel|frame)\.?$")
+
+
+class Joueur:
+    """Plays by keyboard and listens; every wait is bounded."""
+
+    def __init__(self, session):
+        self.session = session
+        self.parole = session.parole
+        self.verifications = []
+
+    def verifier(self, condition, quoi):
+        print(("ok      " if condition else "FAILED  ") + quoi, flush=True)
+        if not condition:
+            self.verifications.append(quoi)
+
+    def appuyer(self, touche, attente=None, delai=10.0):
+        """Presses a key and returns what was said after it, once Orca has said
+        something matching `attente` (by default anything but the key's echo)
+        and then nothing for a moment. Under load Orca may lag by seconds."""
+        marque = self.parole.marque()
+        self.session.touches(touche)
+        fin = time.monotonic() + delai
+        while time.monotonic() < fin:
+            dits = self.parole.depuis(marque)
+            if any(attente.search(d) if attente else not ECHO.match(d) for d in dits):
+                break
+            time.sleep(0.05)
+        self.parole.silence(0.3, 5)
+        return self.parole.depuis(marque)
+
+    def aller_a(self, motif, touche="Tab", essais=45):
+        """Tabs until Orca names a control matching `motif`; returns what it said."""
+        for _ in range(essais):
+            dit = " ".join(self.appuyer(touche, FOCUS))
+            if re.search(motif, dit):
+                return dit
+        raise Echec("no control matching /%s/ in %d presses of %s" % (motif, essais, touche))
+
+    def entendre(self, motif, delai=15.0):
+        """What matches, once said, or None after `delai` seconds."""
+        try:
+            return self.parole.attendre(motif, delai)
+        except Echec:
+            return None
+
+    def ouvrir(self, raccourci, titre, puis):
+        """Opens a window by its access key in the menu; returns what was said
+        up to the first message matching `puis`, and a moment after."""
+        marque = self.parole.marque()
+        self.session.touches(raccourci)
+        try:
+            self.parole.attendre(re.escape(titre) + r" frame", 10)
+        except Echec:  # an access key is lost when it comes before the menu is active
+            self.session.touches(raccourci)
+            self.parole.attendre(re.escape(titre) + r" frame", 20)
+        self.entendre(puis)
+        self.parole.silence(0.6)
+        return self.parole.depuis(marque)
+
+    def fermer_fenetre(self):
+        """Presses « Fin du Jeu », then gives the focus back to the menu: with no
+        window manager, nothing else would."""
+        self.aller_a(r"Fin du Jeu push button")
+        self.session.touches("Return")
+        self.session.focaliser(r"^Tolvane    \[ Juin 2002 \]$")
+        self.parole.attendre(r"Tolvane +\[ Juin 2002 \] frame", 20)
+        self.parole.silence(0.6)
+
+
+def entendu_apres(dits, premier, second):
+    """Whether `second` is said after `premier` in dits."""
+    i = next((k for k, d in enumerate(dits) if re.search(premier, d)), None)
+    return i is not None and any(re.search(second, d) for d in dits[i + 1:])
+
+
+# ---- Carré Magique: a player that takes lines soon ----
+
+SIGNES = "+-*/"
+
+
+def lignes_du_carre(programme):
+    """The digits of the eight lines, from the KOVAR.PRM beside the program."""
+    with open(os.path.join(os.path.dirname(programme), "KOVAR.PRM"), encoding="latin-1") as f:
+        items = [i.strip().strip('"') for i in re.split(r"[,\r\n]+", f.read()) if i.strip()]
+    return {"".join(sorted(i)) for i in items[9:17]}
+
+
+def calcul(nombre, operation, chiffre):
+    if operation == "+":
+        return nombre + chiffre
+    if operation == "-":
+        return nombre - chiffre
+    if operation == "*":
+        return nombre * chiffre
+    return nombre // chiffre if nombre % chiffre == 0 else None
+
+
+def ligne_de(nombre, lignes):
+    if nombre is None or not 100 <= abs(nombre) <= 999:
+        return None
+    chiffres = "".join(sorted(str(abs(nombre))))
+    return chiffres if chiffres in lignes else None
+
+
+def prendre_ligne(nombre, lignes):
+    ligne = ligne_de(nombre, lignes)
+    if ligne:
+        lignes.discard(ligne)
+
+
+def coups(nombre):
+    for operation in SIGNES:
+        for chiffre in range(1, 10):
+            resultat = calcul(nombre, operation, chiffre)
+            if resultat is not None:
+                yield operation, chiffre, resultat
+
+
+def choisir_coup(nombre, lignes):
+    """A move that takes a line, else one after which most lines can be taken."""
+    def valeur(coup):
+        resultat = coup[2]
+        if ligne_de(resultat, lignes):
+            return (2, 0)
+        suivants = sum(1 for c in coups(resultat) if ligne_de(c[2], lignes))
+        return (1 if suivants else 0, suivants, -abs(abs(resultat) - 500))
+    return max(coups(nombre), key=valeur)
+
+
+def nombre_dit(dits, avant):
+    """The number told last in dits, or `avant` when none was told."""
+    nombres = [int(m.group(1)) for d in dits
+               for m in [re.search(r"Chiffre pour Calcul (-?\d+)\.?$", d)] if m]
+    return nombres[-1] if nombres else avant
+
+
+def aller_au_choix(j, touches_groupe, cible):
+    """Moves within an option group with the arrows until `cible` has the focus."""
+    haut = list("12345")
+    for _ in range(14):
+        dits = j.appuyer(touches_groupe, FOCUS) if touches_groupe else []
+        touches_groupe = None
+        choix = [d.rstrip(".") for d in dits if re.fullmatch(r"[-+*/1-9]\.?", d)]
+        actuel = choix[-1] if choix else None
+        if actuel == cible:
+            return
+        if actuel is None:
+            raise Echec("no option named in: %s" % " | ".join(dits))
+        if actuel in SIGNES:
+            touche = "Down" if SIGNES.index(cible) > SIGNES.index(actuel) else "Up"
+        elif (cible in haut) != (actuel in haut):
+            touche = "Down" if actuel in haut else "Up"
+        else:
+            touche = "Right" if cible > actuel else "Left"
+        touches_groupe = touche
+    raise Echec("option %s not reached" % cible)
+
+
+def coup_carre(j, operation, chiffre):
+    """From « Valider »: the operation, the digit, « Valider »; what was said after."""
+    aller_au_choix(j, "shift+Tab", operation)
+    j.appuyer("space")
+    j.appuyer("Tab", FOCUS)
+    aller_au_choix(j, "Tab", str(chiffre))
+    j.appuyer("space")
+    j.appuyer("shift+Tab", FOCUS)
+    marque = j.parole.marque()
+    j.appuyer("Return")
+    j.parole.attendre(r"J'ai joué|non divisible|" + VERDICT_CARRE, 15)
+    j.parole.silence(0.6)
+    return j.parole.depuis(marque)
+
+
+def menu(j):
+    for jeu in ("Carré Magique", "Chausse Trappe", "Tirs Croisés"):
+        dit = j.aller_a(r"text")
+        j.verifier(jeu in dit, "the menu's rules box is named after « %s »: %s" % (jeu, dit))
+
+
+def carre_magique(j):
+    dits = j.ouvrir("alt+m", "Carré Magique", r"Choisir qui joue en 1er")
+    j.verifier(entendu_apres(dits, r"Carré Magique frame", r"Choisir qui joue en 1er"),
+               "the opening message is told after the window's title")
+
+    # Going backwards into the group, the focus lands on « Moi ».
+    if "Moi" in j.aller_a(r"\b(Vous|Moi)\b.*radio button", "shift+Tab"):
+        j.appuyer("Up", FOCUS)
+    j.appuyer("space")
+    j.verifier(j.entendre(r"Donner le chiffre de départ") is not None,
+               "choosing « Vous » is answered « Donner le chiffre de départ »")
+
+    dit = j.aller_a(r"\btext\b")
+    j.verifier("Chiffre de Départ" in dit, "the start number's box is named: " + dit)
+    j.session.touches("ctrl+a")
+    j.session.taper("1e999")
+    dit = j.aller_a(r"Valider push button")
+    dit = j.aller_a(r"Valider push button")  # the start number's, after the move's
+    marque = j.parole.marque()
+    j.appuyer("Return")
+    j.verifier(j.entendre(r"Chiffre de Départ invalide") is not None,
+               "a start number that cannot be read is refused aloud")
+    j.parole.silence(0.6)
+    j.verifier(not any(FOCUS.search(d) for d in j.parole.depuis(marque)),
+               "the refusal leaves the focus where it was")
+
+    j.aller_a(r"Chiffre de Départ.*\btext\b|\btext\b.*Chiffre de Départ", "shift+Tab")
+    j.session.touches("ctrl+a")
+    j.session.taper("150")
+    j.aller_a(r"Valider push button")
+    j.aller_a(r"Valider push button")
+    marque = j.parole.marque()
+    j.appuyer("Return")
+    j.parole.attendre(r"J'ai joué", 15)
+    j.parole.silence(0.6)
+    dits = j.parole.depuis(marque)
+    j.verifier(any(re.search(r"J'ai joué [-+*/] ?\d", d) for d in dits),
+               "the computer's first move is told")
+    nombre = nombre_dit(dits, 150)
+    j.verifier(nombre != 150, "the number after the computer's move is told: %s" % nombre)
+
+    # The player's moves, chosen so that lines are taken soon, until the verdict.
+    lignes = lignes_du_carre(j.session.programme)
+    j.aller_a(r"Valider push button")
+    diviseur = next((d for d in range(2, 10) if nombre % d), None)
+    if diviseur:
+        dits = coup_carre(j, "/", diviseur)
+        j.verifier(any("non divisible" in d for d in dits),
+                   "a division that does not come out whole is refused aloud")
+    verdict = None
+    for _ in range(40):
+        operation, chiffre, resultat = choisir_coup(nombre, lignes)
+        dits = coup_carre(j, operation, chiffre)
+        prendre_ligne(resultat, lignes)
+        trouve = [d for d in dits if re.search(VERDICT_CARRE, d)]
+        if trouve:
+            verdict = trouve[0]
+            break
+        j.verifier(any(re.search(r"J'ai joué [-+*/] ?\d", d) for d in dits),
+                   "the computer's reply to %s %d is told" % (operation, chiffre))
+        nombre = nombre_dit(dits, resultat)
+        prendre_ligne(nombre, lignes)
+    j.verifier(verdict is not None, "the verdict is told: %s" % verdict)
+    j.fermer_fenetre()
+
+
+def chausse_trappe(j):
+    dits = j.ouvrir("alt+t", "Chausse Trappe", r"Qui joue en 1er")
+    j.verifier(entendu_apres(dits, r"Chausse Trappe frame", r"Qui joue en 1er \?"),
+               "the opening message is told after the window's title")
+    dit = j.aller_a(r"\btext\b")
+    j.verifier("Nombre secret" in dit, "the secret number's box is named: " + dit)
+
+    # Each move: an operation, a digit, "Valider"; the computer answers.
+    verdict = None
+    reponses = 0
+    j.aller_a(r"Vous.*radio button|radio button.*Vous", "shift+Tab")
+    for coup in range(12):
+        j.appuyer("Tab", FOCUS)  # the operations
+        j.appuyer("space")
+        j.appuyer("Tab", FOCUS)  # the digits still offered
+        j.appuyer("space")
+        j.aller_a(r"Valider push button")
+        marque = j.parole.marque()
+        j.appuyer("Return")
+        j.parole.attendre(r"à vous|" + VERDICT_TRAPPE, 15)
+        j.parole.silence(0.5)
+        dits = j.parole.depuis(marque)
+        reponses += any(re.search(r"j'ai joué [-+*/] \d", d) for d in dits)
+        trouve = [d for d in dits if re.search(VERDICT_TRAPPE + "|Essayez de deviner", d)]
+        if trouve:
+            verdict = trouve[0]
+            break
+        j.aller_a(r"Vous.*radio button|radio button.*Vous", "shift+Tab")
+    j.verifier(reponses > 0, "the computer's replies are told")
+    if verdict and "Essayez de deviner" in verdict:
+        dit = j.aller_a(r"\btext\b")
+        j.verifier("Proposition" in dit, "the box is named « Proposition » for a guess: " + dit)
+        j.session.touches("ctrl+a")
+        j.session.taper("50")
+        j.aller_a(r"Valider push button", "shift+Tab")
+        j.appuyer("Return")
+        verdict = j.entendre(VERDICT_TRAPPE)
+    j.verifier(verdict is not None and re.search(VERDICT_TRAPPE, verdict) is not None,
+               "the verdict is told: %s" % verdict)
+    if verdict and "Egalité" not in verdict:  # a draw gives no point, so no score changes
+        score = j.entendre(r"^Score( Programme)? \d+")
+        j.verifier(score is not None, "the score the game gave is told by name: %s" % score)
+    j.fermer_fenetre()
+
+
+def tirs_croises(j):
+    debut = j.parole.marque()
+    dits = j.ouvrir("alt+c", "Tirs Croisés", r"Vous pouvez jouer|ne pouvez plus")
+    j.verifier(entendu_apres(dits, r"Tirs Croisés frame", r"J'ai joué [A-E][1-5]"),
+               "the computer's opening move is told after the window's title")
+    verdict = None
+    for coup in range(20):
+        dits = j.parole.depuis(debut)
+        offre = [d for d in dits if d.startswith("Vous pouvez jouer")]
+        fin = [d for d in dits if re.search(VERDICT_TIRS, d)]
+        if fin:
+            verdict = fin[-1]
+            break
+        if not offre:
+            break
+        m = re.search(r"ligne (\d) ou colonne ([A-E])", offre[-1])
+        ligne, colonne = m.group(1), m.group(2)
+        j.aller_a(r"push button\. (%s[1-5]|[A-E]%s)\b" % (colonne, ligne))
+        j.appuyer("Return")
+        if "plus" in (j.entendre(r"Vous pouvez jouer|ne pouvez plus|ne peux plus") or ""):
+            j.entendre(VERDICT_TIRS)
+        j.parole.silence(0.8, 10)
+    j.verifier(verdict is not None, "the verdict is told: %s" % verdict)
+    totaux = [d for d in j.parole.depuis(debut) if re.match(r"Score (Vous|Moi) \d+", d)]
+    j.verifier(len(totaux) >= 2, "the totals are told by name as they change: %s" % totaux[:2])
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: lecteur_ecran.py PROGRAM")
+    absents = manquants()
+    if absents:
+        print("SKIPPED: the screen-reader check needs %s (scripts/prepare.sh installs them)"
+              % ", ".join(absents))
+        sys.exit(SAUTE)
+    def interrompre(numero, _):
+        raise Echec("stopped by signal %d after at most %d s" % (numero, DUREE_MAXIMALE))
+    signal.signal(signal.SIGALRM, interrompre)
+    signal.signal(signal.SIGTERM, interrompre)
+    signal.alarm(DUREE_MAXIMALE)
+    session = Session()
+    joueur = Joueur(session)
+    echec = None
+    try:
+        session.demarrer(os.path.abspath(sys.argv[1]))
+        session.parole.attendre(r"Tolvane +\[ Juin 2002 \] frame", 60)
+        session.parole.silence(1.0)
+        parties = [menu, carre_magique, chausse_trappe, tirs_croises]
+        if os.environ.get("TOLVANE_PARTIES"):
+            parties = [p for p in parties if p.__name__ in os.environ["TOLVANE_PARTIES"].split(",")]
+        for partie in parties:
+            print("-- " + partie.__name__, flush=True)
+            partie(joueur)
+    except (Echec, subprocess.SubprocessError, OSError) as e:
+        echec = str(e)
+    finally:
+        signal.alarm(0)
+        signal.signal(signal.SIGTERM, signal.SIG_DFL)
+        session.fermer()
+    print("-- what Orca said:")
+    for dit in session.parole.depuis(0):
+        print("   " + dit)
+    if echec:
+        print("FAILED  " + echec)
+        print("the program said: " + session.journal("tolvane"))
+    if echec or joueur.verifications:
+        print("logs kept in " + session.dossier)
+        sys.exit(1)
+    session.effacer()
+    print("every check passed")
+
+
+if __name__ == "__main__":
+    main()
