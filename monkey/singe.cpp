@@ -33,6 +33,7 @@
 #include "Calculs.h"
 #include "Nombres.h"
 #include "Operations.h"
+#include "avis.h"
 #include "kovar1.h"
 #include "kovar2.h"
 #include "kovar3.h"
@@ -385,18 +386,11 @@ std::uint64_t Nombre(const char* variable, std::uint64_t defaut) {
   return valeur && *valeur ? std::strtoull(valeur, nullptr, 10) : defaut;
 }
 
-// The headless platform's notices ("does not support raise()") would drown the
-// report; failures of Qt itself still show.
-void Messages(QtMsgType genre, const QMessageLogContext&, const QString& message) {
-  if (genre == QtDebugMsg || genre == QtInfoMsg || genre == QtWarningMsg) return;
-  std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  qInstallMessageHandler(Messages);
+  testui::TaireAvis();
   const std::uint64_t graine = Nombre(
       "TOLVANE_MONKEY_SEED",
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));

@@ -13,7 +13,6 @@
 // size, so nothing drawn changes.
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,14 +42,6 @@ constexpr std::size_t kKept = 32;
 // presented after this long.
 constexpr int kPresentedAfterMs = 1000;
 
-QAccessibleInterface* AccessibleAnnouncement(const QString& className, QObject* object) {
-  if (className != QLatin1String("QWidget") || !object->isWidgetType()) return nullptr;
-  const QVariant role = object->property(kAnnouncementRole);
-  if (!role.isValid()) return nullptr;
-  return new QAccessibleWidget(static_cast<QWidget*>(object),
-                               static_cast<QAccessible::Role>(role.toInt()));
-}
-
 QString TextOf(const QWidget* control) {
   if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
   if (auto* line = qobject_cast<const QLineEdit*>(control)) return line->text();
@@ -72,11 +63,6 @@ QString NameOf(const QWidget* control) {
 class Announcer : public QObject {
  public:
   explicit Announcer(QWidget* window) : QObject(window), window_(window) {
-    static const bool installed = [] {
-      QAccessible::installFactory(AccessibleAnnouncement);
-      return true;
-    }();
-    (void)installed;
     bar_ = new QWidget(window);
     bar_->setObjectName("Annonces");
     bar_->setProperty(kAnnouncementRole, static_cast<int>(QAccessible::StatusBar));

@@ -12,8 +12,8 @@ class QObject;
 
 namespace ui::detail {
 
-// A plain top-level widget reads as a "filler" to screen readers; a window
-// should read as one.
-QAccessibleInterface* AccessibleForm(const QString& className, QObject* object);
+// A plain widget reads as a "filler" to screen readers: a window should read
+// as one, and what carries an announcement as the role it was given.
+QAccessibleInterface* AccessibleRole(const QString& className, QObject* object);
 
 }  // namespace ui::detail

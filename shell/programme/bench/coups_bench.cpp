@@ -21,6 +21,7 @@
 #include "CarreMagique.h"
 #include "JeuTrappe.h"
 #include "TirsCroises.h"
+#include "avis.h"
 #include "kovar1.h"
 #include "kovar2.h"
 #include "kovar3.h"
@@ -184,18 +185,11 @@ void Kovar3Case(benchmark::State& state) {
 }
 BENCHMARK(Kovar3Case);
 
-// The headless platform's notices ("does not support raise()") would drown
-// the figures.
-void Messages(QtMsgType genre, const QMessageLogContext&, const QString& message) {
-  if (genre == QtDebugMsg || genre == QtInfoMsg || genre == QtWarningMsg) return;
-  std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  qInstallMessageHandler(Messages);
+  testui::TaireAvis();
   ui::Application application(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
