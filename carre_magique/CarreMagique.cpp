@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -134,6 +136,7 @@ void CarreMagique::NouvellePartie(const std::string& repertoire) {
     if (i >= 2 && i <= 4) Grille(i, 1) = Grille(i, 5) = ".";
   }
   Scores(1) = Scores(2) = 0;
+  PrisePar = {};
   auto element = elements.begin();
   for (int ligne = 2; ligne <= 4; ++ligne)
     for (int colonne = 2; colonne <= 4; ++colonne, ++element) {
@@ -247,15 +250,53 @@ FinDeCoup CarreMagique::TerminerCoup() {
   if (const int k = comparaison.ligne; k != 0) {
     Lignes(k) = kPrise;
     Scores(JoueurCourant) += 1;
+    PrisePar(k) = JoueurCourant;
     fin.ligne = k;
     fin.camp = JoueurCourant;
+    fin.annonce = (JoueurCourant == 1 ? "Vous prenez " : "Je prends ") + NomLigne(k);
+    fin.prise = NomLigne(k) + (JoueurCourant == 1 ? " prise par vous" : " prise par moi");
     ++LignesPrises;
   }
   if (LignesPrises >= 8) {
     fin.partieFinie = true;
     fin.message = Resultat();
+    fin.decompte = Decompte();
   }
   return fin;
+}
+
+std::string CarreMagique::NomLigne(int ligne) {
+  if (ligne < 1 || ligne > 8) throw std::out_of_range("ligne hors de 1 à 8");
+  if (ligne <= 3) return "la ligne " + std::to_string(ligne + 1);
+  if (ligne <= 6) return std::string("la colonne ") + static_cast<char>('A' + ligne - 3);
+  return ligne == 7 ? "la diagonale de B2 à D4" : "la diagonale de D2 à B4";
+}
+
+std::string CarreMagique::Decompte() const {
+  std::string decompte;
+  for (int camp = 1; camp <= 2; ++camp) {
+    std::string lignes;
+    for (int k = 1; k <= 8; ++k)
+      if (PrisePar(k) == camp) lignes += (lignes.empty() ? "" : ", ") + NomLigne(k);
+    const int n = Scores(camp);
+    decompte += std::string(camp == 1 ? "Vous " : " ; moi ") + std::to_string(n) +
+                (n > 1 ? " lignes" : " ligne") + (lignes.empty() ? "" : " : " + lignes);
+  }
+  return decompte;
+}
+
+std::string CarreMagique::Situation() const {
+  if (Etat == -1)
+    return Trait == QuiJoue::Vous ? "Donnez le chiffre de départ."
+                                  : "Choisissez qui joue en premier : Vous ou Moi.";
+  std::string situation = LignesPrises >= 8       ? "Partie finie : " + Resultat() + ". "
+                          : Trait == QuiJoue::Moi ? std::string("À moi de jouer. ")
+                                                  : std::string("À vous de jouer. ");
+  situation += "Chiffre pour Calcul " + TexteCourt(Nombre) + ". " + Decompte() + ".";
+  if (LignesPrises < 8)
+    situation += " Reste" + std::string(LignesPrises == 7 ? " " : "nt ") +
+                 std::to_string(8 - LignesPrises) + (LignesPrises == 7 ? " ligne." : " lignes.");
+  return situation;
 }
 
 std::string CarreMagique::Resultat(int vous, int moi) {

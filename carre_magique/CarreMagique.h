@@ -35,6 +35,12 @@ struct FinDeCoup {
   int camp = 0;              // the side credited with it
   bool partieFinie = false;  // the eighth line is taken
   std::string message;       // the result once the game is over; otherwise the turn passes
+  // Told, not shown: the line taken and by whom ("Vous prenez la ligne 2"),
+  // how its end cells are then named ("la ligne 2 prise par vous"), and once
+  // the game is over the lines each side took.
+  std::string annonce;
+  std::string prise;
+  std::string decompte;
 };
 
 // The player's move: no effect without a digit; refused when it cannot be
@@ -110,6 +116,7 @@ class CarreMagique {
   Plateau Grille;
   TableauDe1<std::string, 8> Lignes;
   TableauDe1<int, 2> Scores;
+  TableauDe1<int, 8> PrisePar;  // the side that took each line, 0 while untaken
   int LignesPrises = 0;
   double Nombre = 0;
   std::int16_t Etat = -1;  // -1 while choosing who begins, 0 once under way
@@ -151,10 +158,19 @@ class CarreMagique {
   std::optional<CalculChoisi> ChercherCoup() const;
   // Only on the computer's turn, in a game under way; then the player's turn.
   CoupMachine CoupOrdinateur();
+  // A line as it is told: "la ligne 2", "la colonne C", "la diagonale de B2
+  // à D4", by the board's column letters and row numbers.
+  static std::string NomLigne(int ligne);
+  // The game as it stands, told on demand: whose turn, the number, the lines
+  // of each side and those left.
+  std::string Situation() const;
   // The result of a finished game, by the scores.
   std::string Resultat() const { return Resultat(Scores(1), Scores(2)); }
   static std::string Resultat(int vous, int moi);
 
+  // The lines each side took: "Vous 2 lignes : la ligne 2, la colonne C ;
+  // Moi 0 ligne".
+  std::string Decompte() const;
   static constexpr const char* kDepartInvalide = "Chiffre de Départ invalide";
 
   bool operator==(const CarreMagique&) const = default;

@@ -65,7 +65,44 @@ ResultatTrappe JeuTrappe::NouvellePartie() {
   Message = "Qui joue en 1er ?";
   Trait = QuiJoue::Personne;
   TourCommence = false;
-  return {.issue = Issue::Joue, .message = Message};
+  return {
+      .issue = Issue::Joue,
+      .message = Message,
+      .annonce = "Votre nombre secret " + TexteCourt(Joueur.NombreSecret) + ". " + AnnonceNombre()};
+}
+
+std::string JeuTrappe::AnnonceNombre() const {
+  return "Nombre pour Calcul " + TexteCourt(NombreCalcul);
+}
+
+std::string JeuTrappe::Situation(int chiffreChoisi, int operationChoisie) const {
+  std::string situation;
+  if (Etape == EtapeFinie)
+    situation = "Partie finie : Autre partie pour rejouer. ";
+  else if (Etape == EtapePropositions)
+    situation = "Devinez mon nombre secret : votre proposition, puis Valider. ";
+  else if (Trait == QuiJoue::Personne)
+    situation = "Choisissez qui joue en premier : Vous ou Moi. ";
+  else
+    situation = Trait == QuiJoue::Vous ? "À vous de jouer. " : "À moi de jouer. ";
+  situation += AnnonceNombre() + ". Votre nombre secret " + TexteCourt(Joueur.NombreSecret) + ". ";
+  if (Etape == EtapeJeu) {
+    std::string chiffres;
+    for (int d = 1; d <= 9; ++d)
+      if (Joueur.ChiffreJoue[static_cast<std::size_t>(d)] == 0)
+        chiffres += (chiffres.empty() ? "" : ", ") + std::to_string(d);
+    situation += chiffres.empty() ? "Plus de chiffre disponible. "
+                                  : "Chiffres disponibles : " + chiffres + ". ";
+    situation += "Opération choisie : " +
+                 (operationChoisie >= 1 && operationChoisie <= 4 ? Signe(operationChoisie)
+                                                                 : std::string("aucune")) +
+                 ", chiffre choisi : " +
+                 (chiffreChoisi >= 1 && chiffreChoisi <= 9 ? std::to_string(chiffreChoisi)
+                                                           : std::string("aucun")) +
+                 ". ";
+  }
+  return situation + "Score " + TexteCourt(Joueur.Score) + ", Score Programme " +
+         TexteCourt(Programme.Score) + ".";
 }
 
 ResultatTrappe JeuTrappe::TourDuJoueur() {
@@ -97,6 +134,7 @@ ResultatTrappe JeuTrappe::CoupDuJoueur(int chiffre, int operation) {
     resultat.partieFinie = true;
     resultat.issue = Issue::Joue;
     resultat.message = Message;
+    resultat.annonce = AnnonceNombre();
     return resultat;
   }
   Joueur.ChiffreJoue[static_cast<std::size_t>(chiffre)] = 1;
@@ -109,6 +147,7 @@ ResultatTrappe JeuTrappe::CoupDuJoueur(int chiffre, int operation) {
   Trait = QuiJoue::Moi;
   TourCommence = false;
   resultat.issue = Issue::Joue;
+  resultat.annonce = AnnonceNombre();
   return resultat;
 }
 
@@ -185,6 +224,7 @@ ResultatTrappe JeuTrappe::CoupDuProgramme() {
   }
   changements.issue = Issue::Joue;
   changements.message = Message;
+  changements.annonce = AnnonceNombre();
   return changements;
 }
 

@@ -81,7 +81,11 @@ ResultatCoupJoueur TirsCroises::CoupJoueur(int index) {
   PremierCoup = false;
   Trait = QuiJoue::Moi;
   TourCommence = false;
-  return {.issue = Issue::Joue, .valeur = valeur, .score = ScoreVous};
+  return {.issue = Issue::Joue,
+          .valeur = valeur,
+          .score = ScoreVous,
+          .annonce = "Vous prenez " + NomCase(ligne, colonne) + ", valeur " + TexteCourt(valeur),
+          .prise = "prise par vous, " + TexteCourt(valeur)};
 }
 
 // ---- The computer ----
@@ -160,10 +164,28 @@ ResultatCoupOrdinateur TirsCroises::CoupOrdinateur() {
   coup.valeur = valeur;
   coup.score = ScoreMoi;
   coup.message = "J'ai joué " + NomCase(ligne, colonne) + " , à vous";
+  coup.annonce = "valeur " + TexteCourt(valeur);
+  coup.prise = "prise par moi, " + TexteCourt(valeur);
   return coup;
 }
 
 // ---- The end ----
+
+std::string TirsCroises::Situation() const {
+  std::string situation;
+  if (PartieFinie)
+    situation = "Partie finie : " + Verdict() + ". ";
+  else if (Trait == QuiJoue::Moi)
+    situation = "À moi de jouer. ";
+  else if (LigneAutorisee != 0)
+    situation = "À vous de jouer, ligne " + TexteCourt(LigneAutorisee) + " ou colonne " +
+                LettreColonne(ColonneAutorisee) + ". ";
+  int libres = 0;
+  for (const std::int16_t valeur : Grille.cases) libres += valeur != 0 ? 1 : 0;
+  return situation + "Score Vous " + TexteCourt(ScoreVous) + ", Score Moi " + TexteCourt(ScoreMoi) +
+         ". " + (libres > 1 ? "Restent " : "Reste ") + TexteCourt(libres) +
+         (libres > 1 ? " cases." : " case.");
+}
 
 std::string TirsCroises::Verdict() const {
   if (ScoreMoi > ScoreVous) return "J'ai gagné";
