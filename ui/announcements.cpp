@@ -143,21 +143,29 @@ class Announcer : public QObject {
     // reader's status bar command reads back; earlier notes stay alive, hidden.
     for (const QPointer<QWidget>& note : notes_)
       if (note) note->hide();
+    QStringList step;
     for (const Pending& item : std::exchange(pending_, {})) {
-      if (!item.value) {
-        tell(item.text);
-        continue;
-      }
-      const QString name = NameOf(item.value);
-      tell(name.isEmpty() ? item.text : name + ' ' + item.text);
+      const QString name = item.value ? NameOf(item.value) : QString();
+      const QString text = (name.isEmpty() ? item.text : name + ' ' + item.text).simplified();
+      if (text.isEmpty()) continue;
+      tell(text);
+      step << text;
     }
+    // What the status bar command reads: the notes have no size, so a screen
+    // reader finds none of them on screen, only the bar's name.
+    QString said;
+    for (const QString& text : step) {
+      if (!said.isEmpty()) said += QStringLiteral(" ");
+      said += text;
+      if (!text.endsWith('.') && !text.endsWith('!') && !text.endsWith('?')) said += '.';
+    }
+    if (!said.isEmpty()) bar_->setAccessibleName(said);
   }
 
   void tell(const QString& text) {
-    if (text.trimmed().isEmpty()) return;
     auto* note = new QWidget(bar_);
     note->setProperty(kAnnouncementRole, static_cast<int>(QAccessible::Notification));
-    note->setAccessibleName(text.simplified());
+    note->setAccessibleName(text);
     note->setGeometry(0, 0, 0, 0);
     note->show();
     notes_.emplace_back(note);

@@ -103,13 +103,16 @@ TEST(UiAnnouncements, TheStatusBarHoldsWhatTheLastStepTold) {
   f.show();
   testui::Click(f.window(), "Command1");
   ASSERT_TRUE(testui::WaitFor([&] { return TextsTold(f.window()).size() >= 4; }));
+  EXPECT_EQ(Bar(f.window())->accessibleName(),
+            "Je réfléchis !! Score Moi 9. J'ai joué + 9. Chiffre pour Calcul 159.");
   f.tell("A vous");
   ASSERT_TRUE(testui::WaitFor([&] { return TextsTold(f.window()).size() >= 5; }));
   std::vector<std::string> shown;
   for (QObject* child : Bar(f.window())->children())
     if (auto* note = qobject_cast<QWidget*>(child); note && note->isVisible())
       shown.push_back(note->accessibleName().toStdString());
-  EXPECT_EQ(shown, Told{"A vous"}) << "what a status bar command reads back";
+  EXPECT_EQ(shown, Told{"A vous"});
+  EXPECT_EQ(Bar(f.window())->accessibleName(), "A vous.") << "what a status bar command reads";
   EXPECT_EQ(TextsTold(f.window()).size(), 5u) << "earlier texts are kept for a late reader";
 }
 
