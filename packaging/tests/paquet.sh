@@ -38,6 +38,7 @@ exige "dependency on the condensed font" "$depends" 'fonts-dejavu-extra'
 exige "recommended Wayland plugin" "$info" '^ Recommends: qt6-wayland$'
 exige "section" "$info" '^ Section: games$'
 exige "maintainer" "$info" '^ Maintainer: .+'
+exige "home page" "$info" '^ Homepage: https://'
 exige "long description" "$info" '^  .*Carré Magique'
 exige "program" "$contenu" "^-rwxr-xr-x .* \./usr/$programdir/tolvane$"
 exige "parameter file" "$contenu" "^-rw-r--r-- .* \./usr/$programdir/KOVAR\.PRM$"
