@@ -65,8 +65,8 @@ if [ ! -x "$racine/usr/bin/git" ]; then
   mv "$racine.part" "$racine"
 fi
 
-# Every mount made below is undone on the way out, whatever happens; the
-# clone goes with them.
+# Every mount made below is undone on the way out, whatever happens, a signal
+# included; the clone goes with them.
 montes=()
 demonter() {
   local i
@@ -76,6 +76,9 @@ demonter() {
   rm -rf "$racine/root/tolvane"
 }
 trap demonter EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 monter() {  # what, where (under the root), mount's options
   local cible="$racine$2"
   mkdir -p "$cible"

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
-#include <QTimer>
 
 namespace ui {
 
@@ -19,20 +18,15 @@ void AnnounceIdentity() {
   QGuiApplication::setApplicationName(id);
   QGuiApplication::setDesktopFileName(id);
   // The installed icons lie at the same place from the program under any
-  // prefix; asking the icon theme first would only find them again, at a tenth
-  // of the start. The icon waits for the event loop, once the menu is on its
-  // way to the screen: X11 wants every size decoded, which took as long again,
-  // and every window, the menu included, takes it when it comes.
-  QTimer::singleShot(0, qApp, [id] {
-    QGuiApplication::sync();  // the menu's requests reach the display first
-    QIcon installed;
-    const QString icons = QCoreApplication::applicationDirPath() + "/" TOLVANE_ICONS_FROM_PROGRAM;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-      const QString file = QStringLiteral("%1/%2x%2/apps/%3.png").arg(icons).arg(size).arg(id);
-      if (QFileInfo::exists(file)) installed.addFile(file, QSize(size, size));
-    }
-    QApplication::setWindowIcon(installed);
-  });
+  // prefix. Asking the icon theme first would also find them under /usr, but
+  // loading the theme made the start a tenth slower.
+  QIcon installed;
+  const QString icons = QCoreApplication::applicationDirPath() + "/" TOLVANE_ICONS_FROM_PROGRAM;
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    const QString file = QStringLiteral("%1/%2x%2/apps/%3.png").arg(icons).arg(size).arg(id);
+    if (QFileInfo::exists(file)) installed.addFile(file, QSize(size, size));
+  }
+  QApplication::setWindowIcon(installed);
 }
 
 }  // namespace ui

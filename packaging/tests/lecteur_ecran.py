@@ -256,6 +256,16 @@ class Session:
         subprocess.run(["xdotool", "search", "--onlyvisible", "--name", titre, "windowfocus"],
                        env=self.env, timeout=10, check=True)
 
+    def reactiver(self, titre):
+        """Takes the focus away from a window and gives it back, so that it is
+        activated again."""
+        racine = subprocess.run(["xdotool", "search", "--maxdepth", "0", ""], env=self.env,
+                                timeout=10, capture_output=True, text=True).stdout.split()
+        if racine:
+            subprocess.run(["xdotool", "windowfocus", racine[0]], env=self.env, timeout=10)
+            time.sleep(0.3)
+        self.focaliser(titre)
+
     def taper(self, texte):
         subprocess.run(["xdotool", "type", "--delay", "60", texte], env=self.env, timeout=20,
                        check=True)
@@ -293,6 +303,9 @@ class Session:
     def effacer(self):
         shutil.rmtree(self.dossier, ignore_errors=True)
 
+
+# What Orca says when the menu is activated.
+MENU = r"Tolvane +\[ Juin 2002 \] frame"
 
 # Key echo and other words Orca says for the keys themselves.
 ECHO = re.compile(r"^((left|right) )?(tab|shift|control|alt|return|space|up|down|left|right|"
@@ -375,7 +388,7 @@ class Joueur:
         self.aller_a(r"Fin du Jeu " + BOUTON)
         self.session.touches("Return")
         self.session.focaliser(r"^Tolvane    \[ Juin 2002 \]$")
-        self.parole.attendre(r"Tolvane +\[ Juin 2002 \] frame", 20)
+        self.parole.attendre(MENU, 20)
         self.parole.silence(0.6)
 
 
@@ -649,7 +662,11 @@ def main():
     echec = None
     try:
         session.demarrer(os.path.abspath(sys.argv[1]))
-        session.parole.attendre(r"Tolvane +\[ Juin 2002 \] frame", 60)
+        if joueur.entendre(MENU, 20) is None:
+            # The menu may be active before Qt's bridge has reached the
+            # accessibility bus, and Orca never hears of it: once more.
+            session.reactiver(r"^Tolvane    \[ Juin 2002 \]$")
+            session.parole.attendre(MENU, 40)
         session.parole.silence(1.0)
         parties = [menu, carre_magique, chausse_trappe, tirs_croises]
         if os.environ.get("TOLVANE_PARTIES"):

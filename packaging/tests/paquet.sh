@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package from a build and checks what it holds and what it
 # depends on: the program, its parameter file, the link in /usr/games, the
-# desktop files, the copyright and changelog, and Qt 6 Widgets among the
-# dependencies found in the linked libraries. Where lintian is installed, it
-# must find no error and no warning.
+# desktop files, the copyright and changelog, the home page, and Qt 6 Widgets
+# among the dependencies found in the linked libraries. Where lintian is
+# installed, it must find no error and no warning.
 # Usage: paquet.sh BUILD_FOLDER APP_ID PROGRAM_DIR
 set -euo pipefail
 build="$1"
