@@ -19,10 +19,13 @@ void AnnounceIdentity() {
   QGuiApplication::setDesktopFileName(id);
   // The installed icons lie at the same place from the program under any
   // prefix. Asking the icon theme first would also find them under /usr, but
-  // loading the theme made the start a tenth slower.
+  // loading the theme made the start a tenth slower. X11 is given every size
+  // at once, before the menu shows: up to 64 pixels, what panels and window
+  // lists draw, since 128 and 256 cost another tenth; larger views find the
+  // installed icons through the desktop id.
   QIcon installed;
   const QString icons = QCoreApplication::applicationDirPath() + "/" TOLVANE_ICONS_FROM_PROGRAM;
-  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+  for (const int size : {16, 24, 32, 48, 64}) {
     const QString file = QStringLiteral("%1/%2x%2/apps/%3.png").arg(icons).arg(size).arg(id);
     if (QFileInfo::exists(file)) installed.addFile(file, QSize(size, size));
   }
