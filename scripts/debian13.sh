@@ -85,11 +85,11 @@ monter() {  # what, where (under the root), mount's options
   mount "${@:3}" "$1" "$cible"
   montes+=("$cible")
 }
-# /proc, /sys (read-only) and /dev for the compilers, Xvfb and Orca; a /run and
-# /dev/shm of the root's own, so that nothing in it reaches the machine's
-# services. No test reads outside the clone.
+# /proc, /sys and /dev for the compilers, Xvfb and Orca; a /run and /dev/shm of
+# the root's own, so that nothing in it reaches the machine's services. No test
+# reads outside the clone.
 monter proc /proc -t proc
-monter sysfs /sys -t sysfs -o ro
+monter /sys /sys --bind
 monter /dev /dev --bind
 monter /dev/pts /dev/pts --bind
 monter tmpfs /dev/shm -t tmpfs -o mode=1777
