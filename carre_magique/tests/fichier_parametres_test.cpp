@@ -75,6 +75,8 @@ TEST_F(FichierParametres, HostileFilesGiveAClearMessageOrAPlayableGame) {
       {"CR-only line ends", ecrire(Remplacer(kCarreFichier, "\n", "\r")), ""},
       {"quote left open", ecrire("\"8,1,6\n" + kCarreFichier.substr(6)),
        "ne contient que 15 éléments ; il en faut dix-sept."},
+      {"quote never opened", ecrire(Remplacer(kCarreFichier, "3,5,7\n", "3,5\"\n7,")), "", "5\""},
+      {"quote never closed", ecrire(Remplacer(kCarreFichier, "3,5,7\n", "3,\"5\n7,")), "", "\"5"},
       {"folder", [](const DossierEssai& d) { fs::create_directory(d.fichier()); },
        "est un dossier, pas un fichier."},
       {"named pipe", [](const DossierEssai& d) { ASSERT_EQ(mkfifo(d.fichier().c_str(), 0600), 0); },
