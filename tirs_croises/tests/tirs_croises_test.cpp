@@ -438,7 +438,12 @@ TEST_F(TirsCroisesPartie, WholeGamesKeepTheTotalsAndEndOnTheVerdict) {
         ASSERT_TRUE(coup.ligne == jeu.LigneVous || coup.colonne == jeu.ColonneVous);
       }
       const ResultatTour tour = jeu.TourJoueur();
-      if (tour.partieFinie) break;
+      if (tour.partieFinie) {
+        // "Vous ne pouvez plus jouer" only once the row and the column are taken.
+        for (int m = 1; m <= 5; ++m)
+          ASSERT_EQ(jeu.Grille(tour.ligne, m) + jeu.Grille(m, tour.colonne), 0) << tour.message;
+        break;
+      }
       std::vector<int> offertes;
       for (int k = 0; k < 25; ++k) {
         const int r = k / 5 + 1, c = k % 5 + 1;
