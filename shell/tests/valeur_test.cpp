@@ -34,7 +34,10 @@ TEST(Valeur, ArithmeticTakesTheMorePreciseKindAndWidensInsteadOfOverflowing) {
       {Valeur(std::int16_t{9}) / Valeur(std::int16_t{3}), G::Double, 3},
       {Abs(Valeur(std::int16_t{-32768})), G::Entier32, 32768},
       {Abs(Valeur(-2.5f)), G::Simple, 2.5},
+      {Valeur(std::int16_t{32766}) + Valeur(std::int16_t{1}), G::Entier16, 32767},
       {Valeur(std::int16_t{-32767}) - Valeur(std::int16_t{1}), G::Entier16, -32768},
+      {Valeur(2147483646) + Valeur(1), G::Entier32, 2147483647},
+      {Valeur(-2147483647) - Valeur(1), G::Entier32, -2147483648.0},
       {Valeur(std::int16_t{-32768}) - Valeur(std::int16_t{1}), G::Entier32, -32769},
       {Valeur(-2147483647 - 1) - Valeur(1), G::Double, -2147483649.0},
       {Valeur(1.5f) - Valeur(std::int16_t{4}), G::Simple, -2.5},
@@ -89,6 +92,7 @@ TEST(Valeur, FailuresAreReportedNotCrashed) {
 TEST(Valeur, Comparisons) {
   EXPECT_EQ(Valeur(std::int16_t{3}), Valeur(3.0));
   EXPECT_LT(Valeur(2), Valeur(2.5f));
+  EXPECT_GT(Valeur(3.5), Valeur(std::int16_t{3}));
   EXPECT_EQ(Valeur(), Valeur(0));
   EXPECT_EQ(Valeur(), Valeur(""));
   EXPECT_EQ(Valeur(), Valeur());
@@ -97,6 +101,7 @@ TEST(Valeur, Comparisons) {
   EXPECT_NE(Valeur("..."), Valeur(".."));
   EXPECT_LT(Valeur("e"), Valeur("é"));
   EXPECT_LT(Valeur(999), Valeur("1"));  // a number is less than any text
+  EXPECT_LT(Valeur(0), Valeur(""));
 }
 
 }  // namespace
