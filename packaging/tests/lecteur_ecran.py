@@ -29,10 +29,11 @@ import time
 SAUTE = 77
 # Below CTest's limit, so that the desktop is always taken down by this script.
 DUREE_MAXIMALE = 780
-OUTILS = ["Xvfb", "xdotool", "dbus-daemon", "speech-dispatcher", "orca"]
+# How long another Orca may keep this check waiting, before that limit starts.
+ATTENTE_ORCA = 600
+OUTILS = ["Xvfb", "xdotool", "dbus-daemon", "speech-dispatcher", "orca", "pgrep"]
 LANCEUR_ATSPI = "/usr/libexec/at-spi-bus-launcher"
 UTILISATEUR = "tolvane-lecteur"
-ATTENTE_AUTRE_ORCA = 300
 MODULE_MUET = "/usr/lib/speech-dispatcher-modules/sd_dummy"
 
 # Verdicts and replies, as the games word them.
@@ -43,6 +44,21 @@ VERDICT_TIRS = r"J'ai gagné|vous avez gagné|Egalité"
 
 class Echec(Exception):
     pass
+
+
+def attendre_autres_orca(delai=ATTENTE_ORCA):
+    """Orca refuses to start while the same user runs another, anywhere on the
+    machine (another check, a chroot's): waits until none runs."""
+    fin = time.monotonic() + delai
+    annonce = False
+    while subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                         stdout=subprocess.DEVNULL).returncode == 0:
+        if time.monotonic() > fin:
+            raise Echec("another Orca still runs after %d s" % delai)
+        if not annonce:
+            print("waiting for another Orca to end", flush=True)
+            annonce = True
+        time.sleep(2)
 
 
 def manquants():
@@ -250,6 +266,16 @@ class Session:
         subprocess.run(["xdotool", "search", "--onlyvisible", "--name", titre, "windowfocus"],
                        env=self.env, timeout=10, check=True)
 
+    def reactiver(self, titre):
+        """Takes the focus away from a window and gives it back, so that it is
+        activated again."""
+        racine = subprocess.run(["xdotool", "search", "--maxdepth", "0", ""], env=self.env,
+                                timeout=10, capture_output=True, text=True).stdout.split()
+        if racine:
+            subprocess.run(["xdotool", "windowfocus", racine[0]], env=self.env, timeout=10)
+            time.sleep(0.3)
+        self.focaliser(titre)
+
     def taper(self, texte):
         subprocess.run(["xdotool", "type", "--delay", "60", texte], env=self.env, timeout=20,
                        check=True)
@@ -288,13 +314,22 @@ class Session:
         shutil.rmtree(self.dossier, ignore_errors=True)
 
 
+# What Orca says when the menu is activated.
+MENU = r"Tolvane +\[ Juin 2002 \] frame"
+
 # Key echo and other words Orca says for the keys themselves.
 ECHO = re.compile(r"^((left|right) )?(tab|shift|control|alt|return|space|up|down|left|right|"
                   r"[a-z0-9])$", re.I)
 
 
+# A push button's role: AT-SPI says "push button" up to Debian 12, "button" from
+# Debian 13 on.
+BOUTON = r"(?:push )?button"
 # What Orca says last about a control that takes the focus: its role.
-FOCUS = re.compile(r"(push button|radio button|\btext|panel|frame)\.?$")
+FOCUS = re.compile(r"(%s|radio button|\btext|panel|frame)\.?$" % BOUTON)
+# An option of a group as Orca tells it on arriving: its name alone (Orca 43), or
+# its name, state and role in one utterance (Orca 48: "+ not selected radio button.").
+CHOIX = re.compile(r"([-+*/1-9])(?: (?:not )?selected)?(?: radio button)?\.?")
 
 
 class Joueur:
@@ -363,6 +398,9 @@ class Joueur:
         except Echec:  # an access key is lost when it comes before the menu is active
             self.session.touches(raccourci)
             self.parole.attendre(re.escape(titre) + r" frame", 20)
+        # With no window manager, a new window may lose its activation soon
+        # after it opens; Orca then hears nothing more from it.
+        self.session.focaliser("^%s$" % re.escape(titre))
         self.entendre(puis)
         self.parole.silence(0.6)
         return self.parole.depuis(marque)
@@ -370,10 +408,10 @@ class Joueur:
     def fermer_fenetre(self):
         """Presses « Fin du Jeu », then gives the focus back to the menu: with no
         window manager, nothing else would."""
-        self.aller_a(r"Fin du Jeu push button")
+        self.aller_a(r"Fin du Jeu " + BOUTON)
         self.session.touches("Return")
         self.session.focaliser(r"^Tolvane    \[ Juin 2002 \]$")
-        self.parole.attendre(r"Tolvane +\[ Juin 2002 \] frame", 20)
+        self.parole.attendre(MENU, 20)
         self.parole.silence(0.6)
 
 
@@ -450,7 +488,7 @@ def aller_au_choix(j, touches_groupe, cible):
     for _ in range(14):
         dits = j.appuyer(touches_groupe, FOCUS) if touches_groupe else []
         touches_groupe = None
-        choix = [d.rstrip(".") for d in dits if re.fullmatch(r"[-+*/1-9]\.?", d)]
+        choix = [m.group(1) for m in map(CHOIX.fullmatch, dits) if m]
         actuel = choix[-1] if choix else None
         if actuel == cible:
             return
@@ -509,7 +547,7 @@ def carre_magique(j):
     j.verifier("Chiffre de Départ" in dit, "the start number's box is named: " + dit)
     j.session.touches("ctrl+a")
     j.session.taper("1e999")
-    dit = j.aller_a(r"Valider le chiffre de départ push button")
+    dit = j.aller_a(r"Valider le chiffre de départ " + BOUTON)
     marque = j.parole.marque()
     j.appuyer("Return")
     j.verifier(j.entendre(r"Chiffre de Départ invalide") is not None,
@@ -521,7 +559,7 @@ def carre_magique(j):
     j.aller_a(r"Chiffre de Départ.*\btext\b|\btext\b.*Chiffre de Départ", "shift+Tab")
     j.session.touches("ctrl+a")
     j.session.taper("150")
-    j.aller_a(r"Valider le chiffre de départ push button")
+    j.aller_a(r"Valider le chiffre de départ " + BOUTON)
     marque = j.parole.marque()
     j.appuyer("Return")
     j.parole.attendre(r"J'ai joué", 15)
@@ -546,7 +584,7 @@ def carre_magique(j):
     j.verifier("J'ai joué" in dit, "the status bar command gives the last messages: " + dit)
     j.etat(r"(À vous|À moi) de jouer\. Chiffre pour Calcul -?\d+\. Vous \d+ lignes?.* moi \d+ "
            r"lignes?", "the turn, the number and each side's lines")
-    j.aller_a(r"Valider le coup push button")
+    j.aller_a(r"Valider le coup " + BOUTON)
     coups_joues = 0
     partie = j.parole.marque()
     diviseur = next((d for d in range(2, 10) if nombre % d), None)
@@ -602,7 +640,7 @@ def chausse_trappe(j):
         j.appuyer("space")
         j.appuyer("Tab", FOCUS)  # the digits still offered
         j.appuyer("space")
-        j.aller_a(r"Valider push button")
+        j.aller_a(r"Valider " + BOUTON)
         marque = j.parole.marque()
         j.appuyer("Return")
         coups_joues += 1
@@ -627,7 +665,7 @@ def chausse_trappe(j):
         j.verifier("Proposition" in dit, "the box is named « Proposition » for a guess: " + dit)
         j.session.touches("ctrl+a")
         j.session.taper("50")
-        j.aller_a(r"Valider push button", "shift+Tab")
+        j.aller_a(r"Valider " + BOUTON, "shift+Tab")
         j.appuyer("Return")
         coups_joues += 1
         verdict = j.entendre(VERDICT_TRAPPE)
@@ -700,7 +738,7 @@ def tirs_croises(j):
         j.verifier(re.match(r"Vous prenez %s, valeur \d" % cible, next(
             (d for d in dits if not ECHO.match(d)), "")) is not None,
                    "taking %s is told first, with its value" % cible)
-        j.verifier(not any(re.search(r"[A-E][1-5], .*push button", d) for d in dits),
+        j.verifier(not any(re.search(r"[A-E][1-5], .*" + BOUTON, d) for d in dits),
                    "no cell is announced by itself after taking %s" % cible)
     j.verifier(verdict is not None, "the verdict is told: %s" % verdict)
     totaux = [d for d in j.parole.depuis(ouverture) if re.match(r"Score (Vous|Moi) \d+", d)]
@@ -708,15 +746,10 @@ def tirs_croises(j):
     j.compter("Tirs Croisés", debut, coups_joues)
 
 
-def autres_orcas():
-    resultat = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                              capture_output=True, text=True)
-    return resultat.stdout.split()
-
-
 def sous_son_utilisateur(programme):
     """As root, runs this check again under a user of its own, whose Orca never
-    meets another user's. Otherwise waits until this user runs no other Orca."""
+    meets another user's; otherwise main() waits until this user runs no other
+    Orca."""
     if os.geteuid() == 0 and shutil.which("runuser") and shutil.which("useradd"):
         try:
             pwd.getpwnam(UTILISATEUR)
@@ -731,13 +764,6 @@ def sous_son_utilisateur(programme):
         sys.stdout.flush()
         os.execvpe("runuser", ["runuser", "-u", UTILISATEUR, "--", sys.executable,
                                os.path.abspath(__file__), programme], env)
-    fin = time.monotonic() + ATTENTE_AUTRE_ORCA
-    while autres_orcas():
-        if time.monotonic() > fin:
-            print("SKIPPED: another Orca of this user still runs after %d s"
-                  % ATTENTE_AUTRE_ORCA)
-            sys.exit(SAUTE)
-        time.sleep(2)
 
 
 def main():
@@ -751,6 +777,10 @@ def main():
     sous_son_utilisateur(os.path.abspath(sys.argv[1]))
     def interrompre(numero, _):
         raise Echec("stopped by signal %d after at most %d s" % (numero, DUREE_MAXIMALE))
+    try:
+        attendre_autres_orca()
+    except Echec as e:
+        sys.exit("FAILED  " + str(e))
     signal.signal(signal.SIGALRM, interrompre)
     signal.signal(signal.SIGTERM, interrompre)
     signal.alarm(DUREE_MAXIMALE)
@@ -759,7 +789,11 @@ def main():
     echec = None
     try:
         session.demarrer(os.path.abspath(sys.argv[1]))
-        session.parole.attendre(r"Tolvane +\[ Juin 2002 \] frame", 60)
+        if joueur.entendre(MENU, 20) is None:
+            # The menu may be active before Qt's bridge has reached the
+            # accessibility bus, and Orca never hears of it: once more.
+            session.reactiver(r"^Tolvane    \[ Juin 2002 \]$")
+            session.parole.attendre(MENU, 40)
         session.parole.silence(1.0)
         parties = [menu, carre_magique, chausse_trappe, tirs_croises]
         if os.environ.get("TOLVANE_PARTIES"):
