@@ -339,11 +339,20 @@ class Joueur:
         self.session = session
         self.parole = session.parole
         self.verifications = []
-        self.touches = {}  # game: (keys, the player's moves)
+        self.touches = {}  # game: (keys in all, keys in the moves, the player's moves)
+        self.dans_les_coups = 0
+
+    def jouer(self, coup):
+        """Plays one move of the player with `coup()`, counting its keys."""
+        avant = self.session.compte
+        resultat = coup()
+        self.dans_les_coups += self.session.compte - avant
+        return resultat
 
     def compter(self, jeu, debut, coups):
         """Keeps the keys pressed since `debut` for the `coups` moves of `jeu`."""
-        self.touches[jeu] = (self.session.compte - debut, coups)
+        self.touches[jeu] = (self.session.compte - debut, self.dans_les_coups, coups)
+        self.dans_les_coups = 0
 
     def etat(self, motif, quoi):
         """Presses F2 and checks that the state told matches `motif`."""
@@ -589,14 +598,14 @@ def carre_magique(j):
     partie = j.parole.marque()
     diviseur = next((d for d in range(2, 10) if nombre % d), None)
     if diviseur:
-        dits = coup_carre(j, "/", diviseur)
+        dits = j.jouer(lambda: coup_carre(j, "/", diviseur))
         coups_joues += 1
         j.verifier(any("non divisible" in d for d in dits),
                    "a division that does not come out whole is refused aloud")
     verdict = None
     for _ in range(40):
         operation, chiffre, resultat = choisir_coup(nombre, lignes)
-        dits = coup_carre(j, operation, chiffre)
+        dits = j.jouer(lambda: coup_carre(j, operation, chiffre))
         coups_joues += 1
         j.verifier(re.search(r"Chiffre pour Calcul %d\.?$" % resultat, dits[0] if dits else "")
                    or any(re.search(r"Chiffre pour Calcul %d\.?$" % resultat, d) for d in
@@ -635,7 +644,7 @@ def chausse_trappe(j):
     verdict = None
     reponses = 0
     j.aller_a(r"Vous.*radio button|radio button.*Vous", "shift+Tab")
-    for coup in range(12):
+    def jouer_coup():
         j.appuyer("Tab", FOCUS)  # the operations
         j.appuyer("space")
         j.appuyer("Tab", FOCUS)  # the digits still offered
@@ -643,6 +652,9 @@ def chausse_trappe(j):
         j.aller_a(r"Valider " + BOUTON)
         marque = j.parole.marque()
         j.appuyer("Return")
+        return marque
+    for coup in range(12):
+        marque = j.jouer(jouer_coup)
         coups_joues += 1
         j.parole.attendre(r"à vous|" + VERDICT_TRAPPE, 15)
         j.parole.silence(0.5)
@@ -651,14 +663,14 @@ def chausse_trappe(j):
         j.verifier(re.search(r"^Nombre pour Calcul -?\d+", next(
             (d for d in dits if not ECHO.match(d) and not FOCUS.search(d)), "")) is not None,
                    "the number for calculation is told first after move %d" % coups_joues)
-        if coup == 1:
-            j.etat(r"Nombre pour Calcul -?\d+\. Votre nombre secret \d+\. Chiffres disponibles",
-                   "the number, the secret and the digits left")
         trouve = [d for d in dits if re.search(VERDICT_TRAPPE + "|Essayez de deviner", d)]
         if trouve:
             verdict = trouve[0]
             break
-        j.aller_a(r"Vous.*radio button|radio button.*Vous", "shift+Tab")
+        if coup == 0:
+            j.etat(r"Nombre pour Calcul -?\d+\. Votre nombre secret \d+\. Chiffres disponibles",
+                   "the number, the secret and the digits left")
+        j.jouer(lambda: j.aller_a(r"Vous.*radio button|radio button.*Vous", "shift+Tab"))
     j.verifier(reponses > 0, "the computer's replies are told")
     if verdict and "Essayez de deviner" in verdict:
         dit = j.aller_a(r"\btext\b")
@@ -723,12 +735,12 @@ def tirs_croises(j):
                   ["Right" if cx > x else "Left"] * abs(cx - x)
         dit = ""
         for touche in touches:
-            dit = " ".join(j.appuyer(touche, re.compile(r"[A-E][1-5], ")))
+            dit = " ".join(j.jouer(lambda: j.appuyer(touche, re.compile(r"[A-E][1-5], "))))
         if touches:
             j.verifier(cible + ", " in dit, "the arrows reach %s and name it: %s" % (cible, dit))
         curseur = cible
         vu = j.parole.marque()
-        j.appuyer("Return")
+        j.jouer(lambda: j.appuyer("Return"))
         coups_joues += 1
         prises.add(cible)
         if "plus" in (j.entendre(r"Vous pouvez jouer|ne pouvez plus|ne peux plus") or ""):
@@ -807,9 +819,11 @@ def main():
         signal.alarm(0)
         signal.signal(signal.SIGTERM, signal.SIG_DFL)
         session.fermer()
-    for jeu, (touches, coups) in joueur.touches.items():
-        print("-- %s: %d keys for %d moves of the player, %.1f keys per move, opening and "
-              "closing included" % (jeu, touches, coups, touches / max(coups, 1)))
+    for jeu, (touches, dans_les_coups, coups) in joueur.touches.items():
+        print("-- %s: %d moves of the player, %.1f keys per move (%d keys), %.1f with the "
+              "opening, the checks and the closing (%d keys)"
+              % (jeu, coups, dans_les_coups / max(coups, 1), dans_les_coups,
+                 touches / max(coups, 1), touches))
     print("-- what Orca said:")
     for dit in session.parole.depuis(0):
         print("   " + dit)
