@@ -122,7 +122,7 @@ bool Autorise(double n, int j, int d) {
 
 // ---- A new game ----
 
-void CarreMagique::NouvellePartie(const std::string& repertoire) {
+Debut CarreMagique::NouvellePartie(const std::string& repertoire) {
   const std::string chemin = repertoire + "KOVAR.PRM";
   const std::string contenu = LireFichierParametres(chemin);
   const std::vector<std::string> elements = ElementsParametres(contenu);
@@ -145,6 +145,7 @@ void CarreMagique::NouvellePartie(const std::string& repertoire) {
   LignesPrises = 0;
   Etat = -1;
   Trait = QuiJoue::Personne;
+  return {.message = "Choisir qui joue en 1er"};
 }
 
 // ---- The player's moves and the lines ----
@@ -248,7 +249,7 @@ FinDeCoup CarreMagique::TerminerCoup() {
     Lignes(k) = kPrise;
     Scores(JoueurCourant) += 1;
     fin.ligne = k;
-    fin.camp = JoueurCourant;
+    fin.camp = JoueurCourant == 1 ? QuiJoue::Vous : QuiJoue::Moi;
     ++LignesPrises;
   }
   if (LignesPrises >= 8) {

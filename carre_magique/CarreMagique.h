@@ -30,11 +30,11 @@ using Plateau = Grille5x5<Valeur>;
 
 // The end of a move, for the window to show.
 struct FinDeCoup {
-  std::string texteNombre;   // the current number as shown, taken before the comparison
-  int ligne = 0;             // the line taken, 0 for none
-  int camp = 0;              // the side credited with it
-  bool partieFinie = false;  // the eighth line is taken
-  std::string message;       // the result once the game is over; otherwise the turn passes
+  std::string texteNombre;           // the current number as shown, taken before the comparison
+  int ligne = 0;                     // the line taken, 0 for none
+  QuiJoue camp = QuiJoue::Personne;  // the side credited with it
+  bool partieFinie = false;          // the eighth line is taken
+  std::string message;               // the result once the game is over; otherwise the turn passes
 };
 
 // The player's move: no effect without a digit; refused when it cannot be
@@ -63,23 +63,6 @@ struct CoupMachine {
   FinDeCoup fin;
 };
 
-// What choosing a side leads to, for the window to carry out.
-enum class Suite {
-  Rien,          // refused: nothing follows
-  DonnerDepart,  // the player is asked for the start number (the message says so)
-  TirerDepart,   // the computer draws the start number
-  AVous,         // the player's turn: the number is shown again
-  AMoi,          // the computer's move
-};
-
-struct Choix {
-  // No effect when the side already had the turn; asking again for the start
-  // number is played all the same.
-  Issue issue = Issue::Refuse;
-  Suite suite = Suite::Rien;
-  std::string message;
-};
-
 // A number compared with the untaken lines.
 struct Comparaison {
   int ligne = 0;  // the lowest line made of its three digits, 0 for none
@@ -106,6 +89,8 @@ class CarreMagique {
   static std::pair<int, int> CasesDeLigne(int ligne) {
     return kCasesDeLigne.at(static_cast<std::size_t>(ligne - 1));
   }
+  // Whether cell k, 0 to 24 row by row, is on the border, where lines end.
+  static constexpr bool EstBordure(int k) { return k < 5 || k >= 20 || k % 5 == 0 || k % 5 == 4; }
 
   Plateau Grille;
   TableauDe1<std::string, 8> Lignes;
@@ -120,10 +105,10 @@ class CarreMagique {
   std::string Operation;
   int IndiceOperation = 0;
 
-  // Reads `repertoire` + "KOVAR.PRM" and starts a new game. Throws
-  // ErreurParametres, leaving everything as it was, when the file cannot give
-  // seventeen items.
-  void NouvellePartie(const std::string& repertoire);
+  // Reads `repertoire` + "KOVAR.PRM" and starts a new game, asking who
+  // begins. Throws ErreurParametres, leaving everything as it was, when the
+  // file cannot give seventeen items.
+  Debut NouvellePartie(const std::string& repertoire);
 
   // The choice of the player's next move, operation 0 to 3 and digit 0 to 8;
   // refused out of range.
@@ -131,7 +116,8 @@ class CarreMagique {
   Issue ChoisirChiffre(int indice);
   // "Vous" or "Moi" chosen, by the player or by the game passing the turn.
   // Either side may be chosen at any time: "Moi" lets the computer play in the
-  // player's stead. No effect for the side that already has the turn.
+  // player's stead. No effect for the side that already has the turn; asking
+  // again for the start number is played all the same.
   Choix Choisir(QuiJoue camp);
   // Refused while the computer is to play in a game under way. Once played,
   // the turn passes from the player to the computer, and otherwise (nobody

@@ -68,10 +68,25 @@ ResultatTrappe JeuTrappe::NouvellePartie() {
   return {.issue = Issue::Joue, .message = Message};
 }
 
+Choix JeuTrappe::Choisir(QuiJoue camp) const {
+  if (Etape == EtapeFinie || camp == QuiJoue::Personne) return {};
+  if (camp == QuiJoue::Vous) {
+    if (Trait == QuiJoue::Moi) return {};
+    // A second start would move the history index on.
+    if (Trait == QuiJoue::Vous && TourCommence) return {.issue = Issue::SansEffet};
+    return {.issue = Issue::Joue, .suite = Suite::AVous};
+  }
+  // A game over stays over: no move, no points, and no reopening of the
+  // proposals, which would let the same game be judged again. Having just
+  // played, the computer waits for the player's turn: a second move needs the
+  // player to pass.
+  if (Trait == QuiJoue::Vous && !TourCommence) return {};
+  return {.issue = Issue::Joue, .suite = Suite::AMoi};
+}
+
 ResultatTrappe JeuTrappe::TourDuJoueur() {
-  if (Etape == EtapeFinie || Trait == QuiJoue::Moi) return {};
-  // A second start would move the history index on.
-  if (Trait == QuiJoue::Vous && TourCommence) return {.issue = Issue::SansEffet};
+  if (const Choix choix = Choisir(QuiJoue::Vous); choix.suite != Suite::AVous)
+    return {.issue = choix.issue};
   Trait = QuiJoue::Vous;
   TourCommence = true;
   ++RangHistorique;
@@ -149,11 +164,7 @@ std::optional<CoupChoisi> JeuTrappe::ChercherCoup() const {
 
 ResultatTrappe JeuTrappe::CoupDuProgramme() {
   ResultatTrappe changements;
-  // A game over stays over: no move, no points, and no reopening of the
-  // proposals, which would let the same game be judged again. Having just
-  // played, it waits for the player's turn: a second move needs the player to
-  // pass.
-  if (Etape == EtapeFinie || (Trait == QuiJoue::Vous && !TourCommence)) return changements;
+  if (Choisir(QuiJoue::Moi).suite != Suite::AMoi) return changements;
   if (NombreCoups < kCoupsParPartie) {
     Message = "Je réfléchis";
     if (const std::optional<CoupChoisi> coup = ChercherCoup()) {

@@ -72,6 +72,10 @@ class JeuTrappe {
   static std::int64_t Appliquer(std::int64_t nombre, int chiffre, int operation);
 
   ResultatTrappe NouvellePartie();
+  // "Vous" or "Moi" chosen, by the player or by the game passing the turn:
+  // what follows is the player's turn (TourDuJoueur) or the computer's move
+  // (CoupDuProgramme), each guarded as said there.
+  Choix Choisir(QuiJoue camp) const;
   // The player's turn begins, once: no effect when it has begun already,
   // refused while the computer is to play or once the game is over.
   ResultatTrappe TourDuJoueur();

@@ -105,12 +105,8 @@ void kovar2::Command1_Click() {
 
 void kovar2::JouerCoup() {
   if (ChiffreChoisi <= 0 || OperationChoisie <= 0) return;
-  Option1[ChiffreChoisi - 1].setVisible(false);
-  const int operation = Option2[0].value()   ? 1
-                        : Option2[1].value() ? 2
-                        : Option2[2].value() ? 3
-                                             : 4;
-  const ResultatTrappe coup = jeu_.CoupDuJoueur(ChiffreChoisi, operation);
+  const ResultatTrappe coup = jeu_.CoupDuJoueur(ChiffreChoisi, OperationChoisie);
+  if (coup.issue == Issue::Joue) Option1[ChiffreChoisi - 1].setVisible(false);
   Option2[OperationChoisie - 1].setValue(false);
   OperationChoisie = 0;
   ChiffreChoisi = 0;
@@ -147,16 +143,25 @@ void kovar2::Option2_Click(std::int16_t index) {
   OperationChoisie = index + 1;
 }
 
-// "Vous" begins the player's turn (the engine starts it once); "Moi" plays the
-// computer's move, then hands the turn back.
+// The turn handler: the engine says what choosing this side leads to. A side
+// it refuses gives way to the one that has the turn.
 void kovar2::Option3_Click(std::int16_t index) {
+  const Choix choix = jeu_.Choisir(static_cast<QuiJoue>(index));
   Label1.setCaption(TexteCourt(jeu_.NombreCalcul));
-  if (index == static_cast<int>(QuiJoue::Vous)) {
-    jeu_.TourDuJoueur();
-    return;
+  switch (choix.suite) {
+    case Suite::AVous:
+      jeu_.TourDuJoueur();
+      return;
+    case Suite::AMoi:
+      return AMoi();
+    default:
+      return Passer();
   }
+}
+
+// The computer's move, then the player's turn, nested, before the message shows.
+void kovar2::AMoi() {
   const ResultatTrappe coup = jeu_.CoupDuProgramme();
-  // The player's turn runs nested, before the message shows.
   Passer();
   if (coup.issue != Issue::Joue) return;
   Label2.setCaption(coup.message);

@@ -34,6 +34,7 @@
 #include "Nombres.h"
 #include "Operations.h"
 #include "avis.h"
+#include "jeux.h"
 #include "kovar1.h"
 #include "kovar2.h"
 #include "kovar3.h"
@@ -54,6 +55,26 @@ void Exiger(bool vrai, const std::string& quoi) {
 
 QWidget* Fenetre(const ui::FormSlot& slot) {
   return slot.form() && slot.form()->isOpen() ? slot.form()->window() : nullptr;
+}
+
+// The open window of one kind among the games', and its form.
+template <class F>
+std::pair<QWidget*, const F*> Ouverte(const Programme& programme) {
+  for (const auto& slot : programme.jeux)
+    if (const F* form = dynamic_cast<const F*>(slot->form()))
+      if (QWidget* f = Fenetre(*slot)) return {f, form};
+  return {nullptr, nullptr};
+}
+
+// The menu's access keys, "Quitter" first, then "Valider".
+std::vector<Qt::Key> TouchesDAcces() {
+  std::vector<Qt::Key> touches{Qt::Key_Q};
+  for (const JeuDuProgramme& jeu : JeuxDuProgramme()) {
+    const char lettre = jeu.bouton.at(jeu.bouton.find('&') + 1);
+    touches.push_back(static_cast<Qt::Key>(Qt::Key_A + (lettre & ~0x20) - 'A'));
+  }
+  touches.push_back(Qt::Key_V);
+  return touches;
 }
 
 // The window tests' helpers, each control checked to exist first.
@@ -118,7 +139,8 @@ class Singe {
 
   std::vector<QWidget*> Ouvertes() {
     std::vector<QWidget*> fenetres;
-    for (const ui::FormSlot* slot : {&p_.menu, &p_.carre, &p_.trappe, &p_.tirs})
+    if (QWidget* f = Fenetre(p_.menu)) fenetres.push_back(f);
+    for (const auto& slot : p_.jeux)
       if (QWidget* f = Fenetre(*slot)) fenetres.push_back(f);
     return fenetres;
   }
@@ -147,7 +169,8 @@ class Singe {
       evenement_ += "fermée", fenetre->close();
     else if (QWidget* menu = Fenetre(p_.menu)) {
       // The menu's buttons while games are open; "Quitter" now and then.
-      const std::string nom = ui::Indexed("Command1", Chance(5) ? 0 : 1 + Tirer(3));
+      const std::string nom =
+          ui::Indexed("Command1", Chance(5) ? 0 : 1 + Tirer(static_cast<int>(p_.jeux.size())));
       evenement_ = "kovar : clic sur " + nom;
       Controle(menu, nom);
       testui::Click(menu, nom);
@@ -207,8 +230,9 @@ class Singe {
   }
 
   void ToucheAcces(QWidget* fenetre) {
-    const Qt::Key touches[] = {Qt::Key_Q, Qt::Key_M, Qt::Key_T, Qt::Key_C, Qt::Key_V};
-    const Qt::Key touche = touches[Tirer(std::size(touches))];
+    static const std::vector<Qt::Key> touches = TouchesDAcces();
+    const Qt::Key touche =
+        touches[static_cast<std::size_t>(Tirer(static_cast<int>(touches.size())))];
     evenement_ += "Alt+" + QKeySequence(touche).toString().toStdString();
     QTest::keyClick(Focalise(fenetre), touche, Qt::AltModifier);
   }
@@ -259,12 +283,12 @@ class Singe {
   }
 
   void VerifierCarre() {
-    QWidget* f = Fenetre(p_.carre);
+    const auto [f, fenetre] = Ouverte<kovar1>(p_);
     if (!f) {
       carre_ = {};
       return;
     }
-    const CarreMagique& jeu = *p_.carreMagique;
+    const CarreMagique& jeu = fenetre->Jeu();
     for (int k = 0; k < 25; ++k)
       Exiger(Texte(f, Cellule(k)) == TexteCourt(jeu.Grille.cases[static_cast<std::size_t>(k)]),
              "case " + std::to_string(k) + " du carré");
@@ -312,9 +336,9 @@ class Singe {
   }
 
   void VerifierTrappe() {
-    QWidget* f = Fenetre(p_.trappe);
+    const auto [f, fenetre] = Ouverte<kovar2>(p_);
     if (!f) return;
-    const JeuTrappe& jeu = *p_.jeuTrappe;
+    const JeuTrappe& jeu = fenetre->Jeu();
     Exiger(jeu.NombreCoups <= 18, "au plus 18 coups comptés");
     Exiger(Selection(f, "Option3") == jeu.Trait, "le camp choisi est celui qui a le trait");
     // The digit that reaches a secret ends the game before it counts as played.
@@ -335,12 +359,12 @@ class Singe {
   }
 
   void VerifierTirs() {
-    QWidget* f = Fenetre(p_.tirs);
+    const auto [f, fenetre] = Ouverte<kovar3>(p_);
     if (!f) {
       tirs_ = {};
       return;
     }
-    const TirsCroises& jeu = static_cast<kovar3*>(p_.tirs.form())->Jeu();
+    const TirsCroises& jeu = fenetre->Jeu();
     Exiger(Selection(f, "Option1") == jeu.Trait, "le camp choisi est celui qui a le trait");
     int reste = 0;
     for (int k = 0; k < 25; ++k) {

@@ -13,7 +13,7 @@
 
 // ---- The deal and the names of cells ----
 
-void TirsCroises::DistribuerGrille() {
+Debut TirsCroises::DistribuerGrille() {
   for (int ligne = 1; ligne <= 5; ++ligne)
     for (int colonne = 1; colonne <= 5; ++colonne)
       Grille(ligne, colonne) = static_cast<std::int16_t>(EntierAuHasard(9, 1));
@@ -23,6 +23,13 @@ void TirsCroises::DistribuerGrille() {
   PartieFinie = false;
   Trait = QuiJoue::Moi;
   TourCommence = false;
+  return {};
+}
+
+Choix TirsCroises::Choisir(QuiJoue camp) const {
+  if (PartieFinie || camp != Trait) return {};
+  if (camp == QuiJoue::Vous && TourCommence) return {.issue = Issue::SansEffet};
+  return {.issue = Issue::Joue, .suite = camp == QuiJoue::Vous ? Suite::AVous : Suite::AMoi};
 }
 
 int TirsCroises::IndexCase(int ligne, int colonne) {
@@ -46,8 +53,8 @@ std::string TirsCroises::LibelleCase(int ligne, int colonne) const {
 // ---- The player ----
 
 ResultatTour TirsCroises::TourJoueur() {
-  if (PartieFinie || Trait != QuiJoue::Vous) return {};
-  if (TourCommence) return {.issue = Issue::SansEffet};
+  if (const Choix choix = Choisir(QuiJoue::Vous); choix.suite != Suite::AVous)
+    return {.issue = choix.issue};
   LigneAutorisee = LigneMoi;
   ColonneAutorisee = ColonneMoi;
   ResultatTour tour{.issue = Issue::Joue, .ligne = LigneAutorisee, .colonne = ColonneAutorisee};
@@ -135,7 +142,7 @@ std::optional<CaseChoisie> TirsCroises::ChercherCoup() const {
 }
 
 ResultatCoupOrdinateur TirsCroises::CoupOrdinateur() {
-  if (PartieFinie || Trait != QuiJoue::Moi) return {};
+  if (Choisir(QuiJoue::Moi).suite != Suite::AMoi) return {};
   ResultatCoupOrdinateur coup{.issue = Issue::Joue};
   coup.reflexion = PremierCoup ? "Je commence, je réfléchis" : "c'est à moi, je réfléchis";
   const std::optional<CaseChoisie> choix = ChercherCoup();

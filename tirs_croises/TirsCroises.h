@@ -76,8 +76,14 @@ class TirsCroises {
   QuiJoue Trait = QuiJoue::Moi;
   bool TourCommence = false;
 
-  // 25 draws, row by row, each the integer part of a draw from 1 up to 10.
-  void DistribuerGrille();
+  // 25 draws, row by row, each the integer part of a draw from 1 up to 10;
+  // the computer opens.
+  Debut DistribuerGrille();
+  // "Vous" or "Moi" chosen, by the player or by the game passing the turn:
+  // refused out of turn and after the verdict, no effect once the player's
+  // turn has begun; else the player's turn (TourJoueur) or the computer's move
+  // (CoupOrdinateur) follows.
+  Choix Choisir(QuiJoue camp) const;
 
   static int IndexCase(int ligne, int colonne);
   static std::string LettreColonne(int colonne);

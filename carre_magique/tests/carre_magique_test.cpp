@@ -343,7 +343,7 @@ TEST_F(CarreMagiquePartie, ATakenLineIsNeverTakenAgain) {
   jeu.Nombre = 618;
   const FinDeCoup premier = jeu.TerminerCoup();
   EXPECT_EQ(premier.ligne, 1);
-  EXPECT_EQ(premier.camp, 1);
+  EXPECT_EQ(premier.camp, QuiJoue::Vous);
   EXPECT_EQ(jeu.Lignes(1), "...");
   for (double nombre : {618.0, 861.0, 168.0}) {
     jeu.Nombre = nombre;
@@ -548,7 +548,7 @@ TEST_F(CarreMagiquePartie, TheComputerPlaysTheFirstTakingMoveInSearchOrder) {
     EXPECT_EQ(coup.message, c.message);
     EXPECT_EQ(jeu.Nombre, c.apres);
     EXPECT_EQ(coup.fin.ligne, c.ligne);
-    EXPECT_EQ(coup.fin.camp, 2);
+    EXPECT_EQ(coup.fin.camp, QuiJoue::Moi);
     EXPECT_EQ(jeu.Lignes(c.ligne), "...");
     EXPECT_EQ(jeu.Scores(2), 1);
   }

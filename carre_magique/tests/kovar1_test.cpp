@@ -246,8 +246,8 @@ TEST_F(Kovar1, FinDuJeuThenReopeningGivesAFreshGameWithTheOperationStillInForce)
 TEST_F(Kovar1, AMissingParameterFileIsToldByTheMenuAndTheNextClickTriesAgain) {
   std::filesystem::remove(dossier.fichier());
   ui::FormSlot menu([this] {
-    return std::make_unique<kovar>(
-        std::array<kovar::Ouverture, 3>{[this] { slot.show(); }, [] {}, [] {}});
+    return std::make_unique<kovar>(std::vector<kovar::Jeu>{
+        {"Carré &Magique", "", [this] { slot.show(); }}, {"Chausse &Trappe", "", [] {}}});
   });
   menu.show();
   QWidget* fenetre = menu.form()->window();
