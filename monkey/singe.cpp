@@ -365,7 +365,7 @@ class Singe {
       return;
     }
     const TirsCroises& jeu = fenetre->Jeu();
-    Exiger(Selection(f, "Option1") == jeu.Trait, "le camp choisi est celui qui a le trait");
+    Exiger(Selection(f, "Option1") == jeu.Trait(), "le camp choisi est celui qui a le trait");
     int reste = 0;
     for (int k = 0; k < 25; ++k) {
       const std::int16_t v = jeu.Grille(k / 5 + 1, k % 5 + 1);
@@ -377,12 +377,12 @@ class Singe {
                "une case prise revient");
       tirs_.prises[static_cast<std::size_t>(k)] = v == 0;
     }
-    Exiger(Texte(f, "Label2(0)") == TexteCourt(jeu.ScoreVous) &&
-               Texte(f, "Label2(1)") == TexteCourt(jeu.ScoreMoi),
+    Exiger(Texte(f, "Label2(0)") == TexteCourt(jeu.ScoreVous()) &&
+               Texte(f, "Label2(1)") == TexteCourt(jeu.ScoreMoi()),
            "les totaux affichés");
     // The totals are the sum of the cells taken: what is left plus them stays
     // what was dealt.
-    const int donne = reste + jeu.ScoreVous + jeu.ScoreMoi;
+    const int donne = reste + jeu.ScoreVous() + jeu.ScoreMoi();
     if (tirs_.fenetre == f) Exiger(donne == tirs_.donne, "les totaux sont les cases prises");
     tirs_.fenetre = f;
     tirs_.donne = donne;

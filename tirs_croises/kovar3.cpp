@@ -120,5 +120,5 @@ void kovar3::AVous() {
 
 // Selects the side whose turn the engine says it is; its Click runs, nested.
 void kovar3::Passer() {
-  Option1.selectOnly(static_cast<int>(jeu_.Trait));
+  Option1.selectOnly(static_cast<int>(jeu_.Trait()));
 }
