@@ -70,8 +70,8 @@ void kovar2::Form_Load() {
 
 void kovar2::NouvellePartie() {
   const ResultatTrappe partie = jeu_.NouvellePartie();
-  Label1.setCaption(TexteCourt(jeu_.NombreCalcul));
-  Text3.setText(TexteCourt(jeu_.Joueur.NombreSecret));
+  Label1.setCaption(TexteCourt(jeu_.NombreCalcul()));
+  Text3.setText(TexteCourt(jeu_.Joueur().NombreSecret));
   for (ui::OptionButton& option : Option1) {
     option.setVisible(true);
     option.setValue(false);
@@ -85,15 +85,15 @@ void kovar2::NouvellePartie() {
 void kovar2::SuivreEtape(const ResultatTrappe& resultat) {
   if (resultat.tousLesChiffresJoues) Label4[0].setCaption("Proposition");
   if (resultat.partieFinie) {
-    Label5[0].setCaption(TexteCourt(jeu_.Joueur.Score));
-    Label5[1].setCaption(TexteCourt(jeu_.Programme.Score));
+    Label5[0].setCaption(TexteCourt(jeu_.Joueur().Score));
+    Label5[1].setCaption(TexteCourt(jeu_.Programme().Score));
     Command1.setCaption("Autre partie");
   }
 }
 
 // "Valider": a move, a proposal or another game, by the stage.
 void kovar2::Command1_Click() {
-  switch (jeu_.Etape) {
+  switch (jeu_.Etape()) {
     case EtapeJeu:
       return JouerCoup();
     case EtapePropositions:
@@ -147,7 +147,7 @@ void kovar2::Option2_Click(std::int16_t index) {
 // it refuses gives way to the one that has the turn.
 void kovar2::Option3_Click(std::int16_t index) {
   const Choix choix = jeu_.Choisir(static_cast<QuiJoue>(index));
-  Label1.setCaption(TexteCourt(jeu_.NombreCalcul));
+  Label1.setCaption(TexteCourt(jeu_.NombreCalcul()));
   switch (choix.suite) {
     case Suite::AVous:
       jeu_.TourDuJoueur();
@@ -170,5 +170,5 @@ void kovar2::AMoi() {
 
 // Selects the side whose turn the engine says it is; its Click runs, nested.
 void kovar2::Passer() {
-  if (jeu_.Trait != QuiJoue::Personne) Option3.selectOnly(static_cast<int>(jeu_.Trait));
+  if (jeu_.Trait() != QuiJoue::Personne) Option3.selectOnly(static_cast<int>(jeu_.Trait()));
 }

@@ -339,23 +339,23 @@ class Singe {
     const auto [f, fenetre] = Ouverte<kovar2>(p_);
     if (!f) return;
     const JeuTrappe& jeu = fenetre->Jeu();
-    Exiger(jeu.NombreCoups <= 18, "au plus 18 coups comptés");
-    Exiger(Selection(f, "Option3") == jeu.Trait, "le camp choisi est celui qui a le trait");
+    Exiger(jeu.NombreCoups() <= 18, "au plus 18 coups comptés");
+    Exiger(Selection(f, "Option3") == jeu.Trait(), "le camp choisi est celui qui a le trait");
     // The digit that reaches a secret ends the game before it counts as played.
-    for (int d = 1; d <= 9 && jeu.Etape == EtapeJeu; ++d)
-      Exiger(Visible(f, ui::Indexed("Option1", d - 1)) == (jeu.Joueur.ChiffreJoue[d] == 0),
+    for (int d = 1; d <= 9 && jeu.Etape() == EtapeJeu; ++d)
+      Exiger(Visible(f, ui::Indexed("Option1", d - 1)) == (jeu.Joueur().ChiffreJoue[d] == 0),
              "le chiffre " + std::to_string(d) + " offert tant qu'il n'est pas joué");
     // After the winning move the number from before it stays shown, as designed.
-    if (jeu.Etape == EtapeJeu)
-      Exiger(Texte(f, "Label1") == TexteCourt(jeu.NombreCalcul), "le nombre pour calcul");
-    if (jeu.Joueur.Score != trappe_.vous || jeu.Programme.Score != trappe_.moi) {
-      Exiger(jeu.Joueur.Score >= trappe_.vous && jeu.Programme.Score >= trappe_.moi,
+    if (jeu.Etape() == EtapeJeu)
+      Exiger(Texte(f, "Label1") == TexteCourt(jeu.NombreCalcul()), "le nombre pour calcul");
+    if (jeu.Joueur().Score != trappe_.vous || jeu.Programme().Score != trappe_.moi) {
+      Exiger(jeu.Joueur().Score >= trappe_.vous && jeu.Programme().Score >= trappe_.moi,
              "les scores ne baissent pas");
-      Exiger(Texte(f, "Label5(0)") == TexteCourt(jeu.Joueur.Score) &&
-                 Texte(f, "Label5(1)") == TexteCourt(jeu.Programme.Score),
+      Exiger(Texte(f, "Label5(0)") == TexteCourt(jeu.Joueur().Score) &&
+                 Texte(f, "Label5(1)") == TexteCourt(jeu.Programme().Score),
              "les scores affichés");
     }
-    trappe_ = {jeu.Joueur.Score, jeu.Programme.Score};
+    trappe_ = {jeu.Joueur().Score, jeu.Programme().Score};
   }
 
   void VerifierTirs() {

@@ -129,7 +129,7 @@ void Kovar1Valider(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (jeu.LignesPrises == 8) ouvrir();
+    if (jeu.LignesPrises() == 8) ouvrir();
     Cliquer(f->window(), "Option2(" + std::to_string(n % 4 == 3 ? 1 : 0) + ")");
     Cliquer(f->window(), "Option3(" + std::to_string(n++ % 9) + ")");
     state.ResumeTiming();
@@ -146,7 +146,7 @@ void Kovar2Valider(benchmark::State& state) {
   int chiffre = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (!f || jeu.Etape != EtapeJeu) {
+    if (!f || jeu.Etape() != EtapeJeu) {
       f = std::make_unique<kovar2>(jeu);
       f->Form_Load();
       f->show();
