@@ -110,7 +110,7 @@ void kovar1::Command2_Click() {
   const CoupJoueur coup = jeu_.JouerCoup();
   if (coup.issue == Issue::Refuse && !coup.message.empty()) Label2.setCaption(coup.message);
   if (coup.issue != Issue::Joue) return;
-  Option2[jeu_.IndiceOperation].setValue(false);
+  Option2[jeu_.IndiceOperation()].setValue(false);
   Option3[coup.chiffre - 1].setValue(false);
   Afficher(coup.fin);
 }
@@ -124,7 +124,7 @@ void kovar1::Command3_Click() {
   Command3.setVisible(false);
   // The computer moves first on it. Its button is chosen afresh, so that its
   // Click runs even when it was chosen already (after a refused draw).
-  Option1[static_cast<int>(jeu_.Trait)].setValue(false);
+  Option1[static_cast<int>(jeu_.Trait())].setValue(false);
   Passer();
 }
 
@@ -142,7 +142,7 @@ void kovar1::TirerDepart() {
 }
 
 void kovar1::AVous() {
-  Text1.setText(TexteCourt(jeu_.Nombre));
+  Text1.setText(TexteCourt(jeu_.Nombre()));
   Label1.setCaption(" Chiffre pour Calcul ");
 }
 
@@ -178,5 +178,5 @@ void kovar1::Afficher(const FinDeCoup& fin) {
 
 // Selects the side whose turn the engine says it is; its Click runs, nested.
 void kovar1::Passer() {
-  Option1.selectOnly(static_cast<int>(jeu_.Trait));
+  Option1.selectOnly(static_cast<int>(jeu_.Trait()));
 }

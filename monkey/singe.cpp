@@ -290,7 +290,7 @@ class Singe {
     }
     const CarreMagique& jeu = fenetre->Jeu();
     for (int k = 0; k < 25; ++k)
-      Exiger(Texte(f, Cellule(k)) == TexteCourt(jeu.Grille.cases[static_cast<std::size_t>(k)]),
+      Exiger(Texte(f, Cellule(k)) == TexteCourt(jeu.Grille(k / 5 + 1, k % 5 + 1)),
              "case " + std::to_string(k) + " du carré");
     // Each line taken is painted at both ends in the colour of its side.
     const QColor vous(255, 128, 128), moi(128, 255, 255);
@@ -305,8 +305,8 @@ class Singe {
       Exiger(prise == (ca == vous || ca == moi), "la ligne " + std::to_string(k) + " peinte");
       if (prise) ++peintes[ca == vous ? 0 : 1];
     }
-    Exiger(prises == jeu.LignesPrises && jeu.LignesPrises == jeu.Scores(1) + jeu.Scores(2) &&
-               jeu.LignesPrises <= 8,
+    Exiger(prises == jeu.LignesPrises() && jeu.LignesPrises() == jeu.Scores(1) + jeu.Scores(2) &&
+               jeu.LignesPrises() <= 8,
            "lignes prises et scores");
     Exiger(peintes[0] == jeu.Scores(1) && peintes[1] == jeu.Scores(2), "lignes peintes et scores");
     const std::string message = Texte(f, "Label2");
@@ -315,24 +315,24 @@ class Singe {
     for (const auto& [vous, moi] : {std::pair{5, 3}, {3, 5}, {4, 4}})
       resultatAffiche = resultatAffiche || message == CarreMagique::Resultat(vous, moi);
     if (resultatAffiche)
-      Exiger(jeu.LignesPrises == 8 && message == jeu.Resultat(), "le résultat annoncé");
-    Exiger(Selection(f, "Option1") == jeu.Trait, "le camp choisi est celui qui a le trait");
+      Exiger(jeu.LignesPrises() == 8 && message == jeu.Resultat(), "le résultat annoncé");
+    Exiger(Selection(f, "Option1") == jeu.Trait(), "le camp choisi est celui qui a le trait");
     for (int i = 0; i < 9; ++i)
       if (Coche(f, ui::Indexed("Option3", i)))
-        Exiger(jeu.Chiffre == i + 1, "le chiffre coché est celui du jeu");
+        Exiger(jeu.Chiffre() == i + 1, "le chiffre coché est celui du jeu");
     for (int i = 0; i < 4; ++i)
       if (Coche(f, ui::Indexed("Option2", i)))
-        Exiger(jeu.Operation == Signe(i + 1), "l'opération cochée est celle du jeu");
+        Exiger(jeu.Operation() == Signe(i + 1), "l'opération cochée est celle du jeu");
     // Once under way, a new number shows as soon as it is made; a start number
     // refused again during the game stays as typed, for the player to correct.
-    if (carre_.fenetre == f && jeu.Etat == 0 && jeu.Nombre != carre_.nombre &&
+    if (carre_.fenetre == f && jeu.Etat() == 0 && jeu.Nombre() != carre_.nombre &&
         message != CarreMagique::kDepartInvalide) {
       const std::string affiche = Texte(f, "Text1");
-      Exiger(affiche == TexteCourt(jeu.Nombre) ||
-                 (jeu.LignesPrises == 8 && affiche == TexteCourt(-jeu.Nombre)),
+      Exiger(affiche == TexteCourt(jeu.Nombre()) ||
+                 (jeu.LignesPrises() == 8 && affiche == TexteCourt(-jeu.Nombre())),
              "le nombre affiché");
     }
-    carre_ = {f, jeu.Nombre};
+    carre_ = {f, jeu.Nombre()};
   }
 
   void VerifierTrappe() {

@@ -118,8 +118,7 @@ TEST_F(FichierParametres, HostileFilesGiveAClearMessageOrAPlayableGame) {
 
     EXPECT_EQ(TexteCourt(jeu.Grille(3, 3)), c.centre);
     EXPECT_EQ(TexteCourt(jeu.Grille(2, 2)), "8");
-    EXPECT_EQ(std::vector<std::string>(jeu.Lignes.valeurs.begin(), jeu.Lignes.valeurs.end()),
-              kLignes);
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(jeu.Lignes(k), kLignes[k - 1]) << k;
     // Played: 350 is accepted and the computer takes line 2 with 350 + 7.
     ASSERT_EQ(jeu.ValiderDepart("350").issue, Issue::Joue);
     EXPECT_EQ(jeu.CoupOrdinateur().fin.ligne, 2);
