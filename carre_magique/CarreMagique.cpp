@@ -93,16 +93,7 @@ bool Prend(const std::string& ligne, const std::array<char, 3>& chiffres) {
 
 // `n` changed by operation j (1 to 4, "+-*/") with digit d.
 double Calcul(double n, int j, int d) {
-  switch (j) {
-    case 1:
-      return n + d;
-    case 2:
-      return n - d;
-    case 3:
-      return n * d;
-    default:
-      return n / d;
-  }
+  return Operer(j, n, d, [](double a, int b) { return a / b; });
 }
 
 bool Divisible(double n, int d) {

@@ -40,17 +40,8 @@ std::uint64_t Ecart(std::int64_t a, std::int64_t b) {
 
 std::int64_t JeuTrappe::Appliquer(std::int64_t nombre, int chiffre, int operation) {
   if (chiffre < 1 || chiffre > 9) throw std::invalid_argument("chiffre hors de 1 à 9");
-  switch (operation) {
-    case 1:
-      return nombre + chiffre;
-    case 2:
-      return nombre - chiffre;
-    case 3:
-      return nombre * chiffre;
-    case 4:
-      return DivisionParDefaut(nombre, chiffre);
-  }
-  throw std::invalid_argument("opération hors de 1 à 4");
+  if (operation < 1 || operation > 4) throw std::invalid_argument("opération hors de 1 à 4");
+  return Operer(operation, nombre, chiffre, DivisionParDefaut);
 }
 
 ResultatTrappe JeuTrappe::NouvellePartie() {
