@@ -11,8 +11,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "Calculs.h"
@@ -685,28 +688,67 @@ std::string Exact(double x) {
   return tampon;
 }
 
+// The fingerprints of one game's moves as parties_enregistrees.txt keeps them,
+// one game a line: two hex digits a move. A changed move is named at its place
+// 255 times in 256, else a few moves on; the whole transcript's fingerprint
+// below still catches every change.
+std::string Empreintes(const std::vector<std::string>& coups) {
+  std::string empreintes;
+  for (const std::string& coup : coups) {
+    char tampon[4];
+    std::snprintf(tampon, sizeof tampon, "%02x", static_cast<unsigned>(Empreinte(coup) & 0xff));
+    empreintes += tampon;
+  }
+  return empreintes;
+}
+
+// The first move of these games that differs from the record, named by its
+// game and its place; empty when every move is as recorded.
+std::string PremiereDifference(const std::vector<std::vector<std::string>>& parties,
+                               const std::string& fichier) {
+  std::ifstream enregistrees(fichier);
+  if (!enregistrees) return "no record in " + fichier;
+  std::string enregistree;
+  for (std::size_t partie = 0; partie < parties.size(); ++partie) {
+    std::getline(enregistrees, enregistree);
+    const std::string jouee = Empreintes(parties[partie]);
+    for (std::size_t coup = 0; coup < parties[partie].size(); ++coup)
+      if (jouee.compare(2 * coup, 2, enregistree, 2 * coup, 2) != 0)
+        return "game of seed " + std::to_string(partie + 1) + ", move " + std::to_string(coup + 1) +
+               " now gives: " + parties[partie][coup];
+    if (jouee.size() < enregistree.size())
+      return "game of seed " + std::to_string(partie + 1) + " now ends after move " +
+             std::to_string(parties[partie].size());
+  }
+  return "";
+}
+
 }  // namespace
 
 // Seeded games of a player choosing at random against the computer, written
-// down move by move; the fingerprint was taken before the line matching was
-// rewritten, so every move the computer chooses, and every draw, stays.
+// down move by move; the record was taken before the line matching was
+// rewritten, so every move the computer chooses, and every draw, stays. A
+// change names the first move that differs; TOLVANE_ENREGISTRER=1 records the
+// games anew.
 TEST_F(CarreMagiquePartie, SeededGamesPlayMoveForMoveAsRecorded) {
-  std::string transcription;
+  std::vector<std::vector<std::string>> parties;
   int coups = 0, lignes = 0;
   for (std::uint64_t graine = 1; graine <= 300; ++graine) {
+    std::vector<std::string>& partie = parties.emplace_back();
     AmorcerHasard(graine);
     std::mt19937 joueur(static_cast<std::uint32_t>(graine));
     jeu.NouvellePartie(dossier.repertoire());
     // Whoever gives the start number, the other side moves first.
     bool vousDabord = true;
+    std::string depart;
     if (graine % 3 == 0) {
       const std::string texte = std::to_string(static_cast<int>(joueur() % 2001) - 1000);
       vousDabord = jeu.ValiderDepart(texte).issue != Issue::Joue;
-      transcription += "D" + texte + (vousDabord ? "-" : "+");
+      depart += "D" + texte + (vousDabord ? "-" : "+");
     }
     if (jeu.Etat() != 0) jeu.Choisir(QuiJoue::Moi);
-    while (jeu.Etat() != 0) transcription += jeu.TirerDepart().issue == Issue::Joue ? "T" : "t";
-    transcription += Exact(jeu.Nombre()) + "\n";
+    while (jeu.Etat() != 0) depart += jeu.TirerDepart().issue == Issue::Joue ? "T" : "t";
+    partie.push_back(depart + Exact(jeu.Nombre()) + "\n");
     for (int n = 0; n < 150; ++n) {
       if (n > 0 || vousDabord) {
         CoupJoueur coup;
@@ -714,21 +756,31 @@ TEST_F(CarreMagiquePartie, SeededGamesPlayMoveForMoveAsRecorded) {
           jeu.ChoisirOperation(static_cast<int>(joueur() % 4));
           jeu.ChoisirChiffre(static_cast<int>(joueur() % 9));
           coup = jeu.JouerCoup();
-          transcription += "V" + std::to_string(static_cast<int>(coup.issue)) + coup.message + " " +
+          partie.push_back("V" + std::to_string(static_cast<int>(coup.issue)) + coup.message + " " +
                            coup.fin.texteNombre + " " + std::to_string(coup.fin.ligne) + " " +
-                           coup.fin.message + " " + Exact(jeu.Nombre()) + "\n";
+                           coup.fin.message + " " + Exact(jeu.Nombre()) + "\n");
         } while (coup.issue == Issue::Refuse);
         if (coup.fin.partieFinie) break;
       }
       const CoupMachine machine = jeu.CoupOrdinateur();
-      transcription += "M" + machine.message + " " + machine.fin.texteNombre + " " +
+      partie.push_back("M" + machine.message + " " + machine.fin.texteNombre + " " +
                        std::to_string(machine.fin.ligne) + " " + machine.fin.message + " " +
-                       Exact(jeu.Nombre()) + "\n";
+                       Exact(jeu.Nombre()) + "\n");
       ++coups;
       if (machine.fin.partieFinie) break;
     }
     lignes += jeu.LignesPrises();
   }
+  const std::string fichier = std::string(DOSSIER_ESSAIS) + "parties_enregistrees.txt";
+  if (const char* enregistrer = std::getenv("TOLVANE_ENREGISTRER"); enregistrer && *enregistrer) {
+    std::ofstream sortie(fichier);
+    for (const auto& partie : parties) sortie << Empreintes(partie) << "\n";
+    GTEST_SKIP() << "recorded in " << fichier;
+  }
+  EXPECT_EQ(PremiereDifference(parties, fichier), "");
+  std::string transcription;
+  for (const auto& partie : parties)
+    for (const std::string& coup : partie) transcription += coup;
   EXPECT_GT(coups, 10000);
   EXPECT_GT(lignes, 600);
   EXPECT_EQ(transcription.size(), 4381044u);
