@@ -64,8 +64,8 @@ TEST_F(Jeux, RulesTextsAreExact) {
 }
 #endif
 
-// The desktop entry, the metainfo and the man page name every game of the
-// list, and count them in words.
+// The desktop entry, the metainfo, the man page and the Debian package's
+// description name every game of the list, and count them in words.
 TEST(JeuxPaquet, ThePackagingTextsNameEveryGame) {
 #ifdef TOLVANE_SQUELETTE
   GTEST_SKIP() << "the skeleton is offered in this build, never in the package";
@@ -74,9 +74,9 @@ TEST(JeuxPaquet, ThePackagingTextsNameEveryGame) {
                                     {"Four", "Quatre"}, {"Five", "Cinq"}, {"Six", "Six"}};
   const std::size_t n = JeuxDuProgramme().size();
   ASSERT_LE(n, std::size(nombres));
-  for (const char* fichier :
-       {"packaging/io.github.tolvane.Tolvane.desktop",
-        "packaging/io.github.tolvane.Tolvane.metainfo.xml.in", "packaging/tolvane.6.in"}) {
+  for (const char* fichier : {"packaging/io.github.tolvane.Tolvane.desktop",
+                              "packaging/io.github.tolvane.Tolvane.metainfo.xml.in",
+                              "packaging/tolvane.6.in", "cmake/TolvanePackage.cmake"}) {
     std::ifstream entree(std::string(DOSSIER_SOURCES) + fichier);
     ASSERT_TRUE(entree) << fichier;
     std::stringstream texte;
