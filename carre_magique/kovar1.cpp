@@ -153,11 +153,12 @@ void kovar1::AMoi() {
   Label2.setCaption(coup.reflexion);
   Label2.setCaption(coup.message);
   Afficher(coup.fin);
-  if (coup.fin.partieFinie) Passer();  // back to the player, whose turn only shows the number
 }
 
-// The end of either side's move; passing the turn to "Moi" plays the
-// computer's move before this returns.
+// The end of either side's move, and of the game when it is the last. The turn
+// then goes where the engine says: passing it to "Moi" plays the computer's
+// move before this returns; after the last move it is with the player, whose
+// turn only shows the number.
 void kovar1::Afficher(const FinDeCoup& fin) {
   Text1.setText(fin.texteNombre);
   if (fin.ligne != 0) {
@@ -169,14 +170,11 @@ void kovar1::Afficher(const FinDeCoup& fin) {
       Command1[cellule].setAccessibleName(fin.camp == QuiJoue::Vous ? "Vous" : "Moi");
     }
   }
-  if (fin.partieFinie) {
-    Label2.setCaption(fin.message);
-    return;
-  }
+  if (fin.partieFinie) Label2.setCaption(fin.message);
   Passer();
 }
 
 // Selects the side whose turn the engine says it is; its Click runs, nested.
 void kovar1::Passer() {
-  Option1.selectOnly(static_cast<int>(jeu_.Trait()));
+  if (jeu_.Trait() != QuiJoue::Personne) Option1.selectOnly(static_cast<int>(jeu_.Trait()));
 }
