@@ -17,3 +17,11 @@ fi
 source "$(dirname "$0")/scripts/prepare.sh" "$folder" "${options[@]}"
 cd "$build"
 ctest --output-on-failure -j"$(nproc)"
+# The browser version: the engine tests under node, the site in Chromium.
+if [ "$folder" = build ]; then
+  source "$root/scripts/web.sh"
+  if [ -n "$web" ]; then
+    cd "$web"
+    ctest --output-on-failure -j"$(nproc)"
+  fi
+fi

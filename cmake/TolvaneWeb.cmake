@@ -16,7 +16,25 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
 set(TOLVANE_SITE ${CMAKE_BINARY_DIR}/site)
-set(BUILD_TESTING OFF)
+# The engine tests, on GoogleTest built from Debian's sources with emcc, run
+# under node (set by emcmake as the emulator), the wasm inside the .js and the
+# machine's files reached directly; the window tests need Qt and stay native.
+if(BUILD_TESTING AND NOT EXISTS /usr/src/googletest/CMakeLists.txt)
+  message(STATUS "SKIPPED: the engine tests under node need Debian's googletest sources")
+  set(BUILD_TESTING OFF)
+endif()
+if(BUILD_TESTING)
+  set(INSTALL_GTEST OFF)
+  set(BUILD_GMOCK OFF)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  # emcmake adds --experimental-wasm-threads, which node 20 refuses; no test uses threads.
+  list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 node)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${node})
+  include(GoogleTest)
+  enable_testing()
+  set(TOLVANE_NODE_TEST_OPTIONS -sNODERAWFS=1 -sSINGLE_FILE=1 -sENVIRONMENT=node
+                                -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+endif()
 
 include(TolvaneTargets)
 add_subdirectory(shell)

@@ -7,10 +7,12 @@ set -euo pipefail
 # desktop-file-utils to reuse: the checks of the desktop files, the software centre
 # catalog, the Debian package, the installed program, the display check (with Qt's
 # Wayland plugin) and the licences; orca and speech-dispatcher: the screen-reader
-# check; libbenchmark-dev: the benchmark of the moves (TOLVANE_BENCH).
+# check; libbenchmark-dev: the benchmark of the moves (TOLVANE_BENCH); emscripten, chromium,
+# chromium-driver and python3-selenium: the browser version and its test.
 packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libgtest-dev fonts-dejavu-core fonts-dejavu-extra
           desktop-file-utils appstream appstream-compose dpkg-dev file lintian xvfb xdotool x11-utils
-          qt6-wayland reuse orca speech-dispatcher libbenchmark-dev ${EXTRA_PACKAGES:-})
+          qt6-wayland reuse orca speech-dispatcher libbenchmark-dev emscripten chromium
+          chromium-driver python3-selenium ${EXTRA_PACKAGES:-})
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")

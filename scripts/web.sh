@@ -21,5 +21,5 @@ fi
 # emcc's optimizer runs under node and needs Debian's acorn, which a node that
 # is not Debian's own does not find by itself.
 if [ -d /usr/share/nodejs/acorn ]; then export NODE_PATH=/usr/share/nodejs; fi
-emcmake cmake -S "$root" -B "$web" -DCMAKE_BUILD_TYPE=Release >/dev/null
+emcmake cmake -S "$root" -B "$web" -DCMAKE_BUILD_TYPE=Release -DTOLVANE_WERROR=ON >/dev/null
 cmake --build "$web" -j"$(nproc)"
