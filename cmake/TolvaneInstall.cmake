@@ -59,6 +59,30 @@ endforeach()
 
 # The metainfo, the man page and the changelog carry the version and release
 # date of the project.
+# AppStream 1.0 (Debian 13) names the developer in <developer>, which 0.16
+# (Debian 12) does not know, and deprecates 0.16's <developer_name>: each
+# validates and composes without a note only in its own form, so the metainfo
+# takes the form of the AppStream it is built with (1.0's when there is none).
+find_program(APPSTREAMCLI appstreamcli)
+set(appstream_version 1.0)
+if(APPSTREAMCLI)
+  execute_process(COMMAND ${APPSTREAMCLI} --version OUTPUT_VARIABLE appstream_version
+                  ERROR_QUIET)
+  string(REGEX MATCH "[0-9]+\\.[0-9]+(\\.[0-9]+)?" appstream_version "${appstream_version}")
+  if(NOT appstream_version)
+    set(appstream_version 1.0)
+  endif()
+endif()
+set(developer "The Tolvane developers")
+set(developer_fr "Les développeurs de Tolvane")
+if(appstream_version VERSION_LESS 1.0)
+  string(CONCAT TOLVANE_METAINFO_DEVELOPER "<developer_name>${developer}</developer_name>\n"
+         "  <developer_name xml:lang=\"fr\">${developer_fr}</developer_name>")
+else()
+  string(CONCAT TOLVANE_METAINFO_DEVELOPER "<developer id=\"io.github.tolvane\">\n"
+         "    <name>${developer}</name>\n    <name xml:lang=\"fr\">${developer_fr}</name>\n"
+         "  </developer>")
+endif()
 configure_file(${packaging}/${TOLVANE_APP_ID}.metainfo.xml.in ${staging}/${TOLVANE_APP_ID}.metainfo.xml
                @ONLY)
 install(FILES ${staging}/${TOLVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -115,7 +139,6 @@ if(BUILD_TESTING)
     add_test(NAME desktop_entry
              COMMAND ${DESKTOP_FILE_VALIDATE} ${packaging}/${TOLVANE_APP_ID}.desktop)
   endif()
-  find_program(APPSTREAMCLI appstreamcli)
   if(APPSTREAMCLI)
     add_test(NAME metainfo
              COMMAND ${APPSTREAMCLI} validate --pedantic --no-net
@@ -150,6 +173,8 @@ if(BUILD_TESTING)
     message(STATUS "The screen-reader check will skip: orca or speech-dispatcher is missing")
   endif()
   add_test(NAME screen_reader COMMAND ${packaging}/tests/lecteur_ecran.py $<TARGET_FILE:tolvane>)
+  # Its own limit, 780 s, starts once no other Orca runs, which it waits for up
+  # to 600 s.
   set_tests_properties(screen_reader PROPERTIES SKIP_RETURN_CODE 77 RESOURCE_LOCK display
-                                                TIMEOUT 900)
+                                                TIMEOUT 1500)
 endif()

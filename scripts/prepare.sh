@@ -4,15 +4,18 @@
 # then configures and builds into the folder given as $1 (extra CMake options after it).
 set -euo pipefail
 
-# desktop-file-utils to reuse: the checks of the desktop files, the software centre
-# catalog, the Debian package, the installed program, the display check (with Qt's
-# Wayland plugin) and the licences; orca and speech-dispatcher: the screen-reader
-# check; libbenchmark-dev: the benchmark of the moves (TOLVANE_BENCH); emscripten, chromium,
-# chromium-driver and python3-selenium: the browser version and its test.
+# The same names on Debian 12 and 13. desktop-file-utils to reuse: the checks of
+# the desktop files, the software centre catalog (librsvg2-common reads the SVG
+# icon; installs without recommended packages leave it out), the Debian package,
+# the installed program, the display check (with Qt's Wayland plugin) and the
+# licences; xauth: xvfb-run, which xvfb only recommends; orca, speech-dispatcher
+# and procps (pgrep): the screen-reader check; libbenchmark-dev: the benchmark of
+# the moves (TOLVANE_BENCH); emscripten, chromium, chromium-driver and
+# python3-selenium: the browser version and its test.
 packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libgtest-dev fonts-dejavu-core fonts-dejavu-extra
-          desktop-file-utils appstream appstream-compose dpkg-dev file lintian xvfb xdotool x11-utils
-          qt6-wayland reuse orca speech-dispatcher libbenchmark-dev emscripten chromium
-          chromium-driver python3-selenium ${EXTRA_PACKAGES:-})
+          desktop-file-utils appstream appstream-compose librsvg2-common dpkg-dev file lintian xvfb
+          xauth xdotool x11-utils qt6-wayland reuse orca speech-dispatcher procps libbenchmark-dev
+          emscripten chromium chromium-driver python3-selenium ${EXTRA_PACKAGES:-})
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")

@@ -13,9 +13,9 @@ std::string AvecSeparateurFinal(std::string dossier) {
   return dossier;
 }
 
-std::string CheminApplication() {
+std::string CheminApplication(const std::string& lienProgramme) {
   std::error_code erreur;
-  std::filesystem::path programme = std::filesystem::read_symlink("/proc/self/exe", erreur);
+  std::filesystem::path programme = std::filesystem::read_symlink(lienProgramme, erreur);
   if (erreur) programme = std::filesystem::current_path() / "tolvane";
   return AvecSeparateurFinal(programme.parent_path().string());
 }

@@ -4,7 +4,6 @@
 
 #include "Valeur.h"
 
-#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -33,11 +32,9 @@ Valeur Ranger(double r, Valeur::Genre genre) {
     if (r >= INT16_MIN && r <= INT16_MAX) return Valeur(static_cast<std::int16_t>(r));
     genre = G::Entier32;
   }
-  if (genre == G::Entier32) {
-    if (r >= INT32_MIN && r <= INT32_MAX) return Valeur(static_cast<std::int32_t>(r));
-    return Valeur(r);
-  }
-  if (genre == G::Simple && std::fabs(r) <= FLT_MAX) return Valeur(static_cast<float>(r));
+  if (genre == G::Entier32 && r >= INT32_MIN && r <= INT32_MAX)
+    return Valeur(static_cast<std::int32_t>(r));
+  // A single real comes here only once it has left the single range.
   return Valeur(r);
 }
 

@@ -17,15 +17,19 @@ void AnnounceIdentity() {
   const QString id = QStringLiteral(TOLVANE_APP_ID);
   QGuiApplication::setApplicationName(id);
   QGuiApplication::setDesktopFileName(id);
-  // The icon theme finds the installed icons under /usr or ~/.local; under
-  // another prefix, the files beside the installed program serve.
+  // The installed icons lie at the same place from the program under any
+  // prefix. Asking the icon theme first would also find them under /usr, but
+  // loading the theme made the start a tenth slower. X11 is given every size
+  // at once, before the menu shows: up to 64 pixels, what panels and window
+  // lists draw, since 128 and 256 cost another tenth; larger views find the
+  // installed icons through the desktop id.
   QIcon installed;
   const QString icons = QCoreApplication::applicationDirPath() + "/" TOLVANE_ICONS_FROM_PROGRAM;
-  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+  for (const int size : {16, 24, 32, 48, 64}) {
     const QString file = QStringLiteral("%1/%2x%2/apps/%3.png").arg(icons).arg(size).arg(id);
     if (QFileInfo::exists(file)) installed.addFile(file, QSize(size, size));
   }
-  QApplication::setWindowIcon(QIcon::fromTheme(id, installed));
+  QApplication::setWindowIcon(installed);
 }
 
 }  // namespace ui

@@ -454,9 +454,10 @@ TEST_F(CarreMagiquePartie, TypedStartNumbers) {
     double nombre;
   };
   const std::vector<Cas> cas = {
-      {"abc", true, 0},     {"  12abc", true, 12},      {"537", false, 77}, {"-753", false, 77},
-      {"1234", true, 1234}, {"-100", true, 100},        {"1.5", true, 1.5}, {"-2.5", true, -2.5},
-      {"1e999", false, 77}, {"&HFFFFFFFFF", false, 77},
+      {"abc", true, 0},           {"  12abc", true, 12},  {"537", false, 77},
+      {"-753", false, 77},        {"1234", true, 1234},   {"-100", true, 100},
+      {"1.5", true, 1.5},         {"-2.5", true, -2.5},   {"1e999", false, 77},
+      {"&HFFFFFFFFF", false, 77}, {"0.5e400", false, 77}, {"0.5e-400", true, 0},
   };
   for (const char* separateur : {",", "."}) {
     DefinirFormatUtilisateur({separateur, " "});

@@ -3,8 +3,11 @@
 // KOVAR.PRM as it may really be found: each file gives its clear message or a
 // playable game, quickly, reading no more than a small bound.
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +45,82 @@ void SansBlocage(const std::string& nom, F f) {
     std::_Exit(EXIT_FAILURE);
   }
   fin.get();
+}
+
+// What opening a game in `dossier` says: nothing when it opens.
+std::string Ouvrir(CarreMagique& jeu, const DossierEssai& dossier) {
+  try {
+    jeu.NouvellePartie(dossier.repertoire());
+    return "";
+  } catch (const ErreurParametres& erreur) {
+    return erreur.what();
+  }
+}
+
+// Permissions do not bind root: what `nobody` is told, opening the game in a
+// child process once the folder and its file are given to that user. Nothing,
+// and the reason, when that cannot be arranged.
+std::optional<std::string> OuvrirCommeNobody(const DossierEssai& dossier, std::string& raison) {
+  const passwd* nobody = getpwnam("nobody");
+  if (nobody == nullptr) {
+    raison = "there is no user nobody";
+    return std::nullopt;
+  }
+  const uid_t uid = nobody->pw_uid;
+  const gid_t gid = nobody->pw_gid;
+  for (const std::string& chemin : {dossier.repertoire(), dossier.fichier()}) {
+    if (::chown(chemin.c_str(), uid, gid) != 0) {
+      raison = "cannot give " + chemin + " to nobody";
+      return std::nullopt;
+    }
+  }
+  const std::string parent = fs::path(dossier.fichier()).parent_path().parent_path().string();
+  int tube[2];
+  if (::pipe(tube) != 0) {
+    raison = "no pipe";
+    return std::nullopt;
+  }
+  const pid_t enfant = ::fork();
+  if (enfant < 0) {
+    ::close(tube[0]);
+    ::close(tube[1]);
+    raison = "no child process";
+    return std::nullopt;
+  }
+  if (enfant == 0) {
+    // "!" and why it could not run, or "=" and what the game said.
+    std::string reponse;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) {
+      reponse = "!cannot become nobody";
+    } else if (::access(parent.c_str(), X_OK) != 0) {
+      reponse = "!nobody cannot reach " + parent;
+    } else {
+      CarreMagique jeu;
+      reponse = "=" + Ouvrir(jeu, dossier);
+    }
+    for (std::size_t ecrits = 0; ecrits < reponse.size();) {
+      const ssize_t n = ::write(tube[1], reponse.data() + ecrits, reponse.size() - ecrits);
+      if (n <= 0) break;
+      ecrits += static_cast<std::size_t>(n);
+    }
+    ::_exit(0);
+  }
+  ::close(tube[1]);
+  std::string reponse;
+  char tampon[512];
+  for (ssize_t n; (n = ::read(tube[0], tampon, sizeof tampon)) > 0;)
+    reponse.append(tampon, static_cast<std::size_t>(n));
+  ::close(tube[0]);
+  int etat = 0;
+  ::waitpid(enfant, &etat, 0);
+  if (!reponse.empty() && reponse[0] == '!') {
+    raison = reponse.substr(1);
+    return std::nullopt;
+  }
+  // A child that died says so, and fails the case.
+  if (reponse.empty() || !WIFEXITED(etat) || WEXITSTATUS(etat) != 0)
+    return "the child process ended with status " + std::to_string(etat);
+  return reponse.substr(1);
 }
 
 const std::string kCarreFichier = kCarre;
@@ -80,6 +160,8 @@ TEST_F(FichierParametres, HostileFilesGiveAClearMessageOrAPlayableGame) {
       {"CR-only line ends", ecrire(Remplacer(kCarreFichier, "\n", "\r")), ""},
       {"quote left open", ecrire("\"8,1,6\n" + kCarreFichier.substr(6)),
        "ne contient que 15 éléments ; il en faut dix-sept."},
+      {"quote never opened", ecrire(Remplacer(kCarreFichier, "3,5,7\n", "3,5\"\n7,")), "", "5\""},
+      {"quote never closed", ecrire(Remplacer(kCarreFichier, "3,5,7\n", "3,\"5\n7,")), "", "\"5"},
       {"folder", [](const DossierEssai& d) { fs::create_directory(d.fichier()); },
        "est un dossier, pas un fichier."},
       {"named pipe", [](const DossierEssai& d) { ASSERT_EQ(mkfifo(d.fichier().c_str(), 0600), 0); },
@@ -99,20 +181,23 @@ TEST_F(FichierParametres, HostileFilesGiveAClearMessageOrAPlayableGame) {
        },
        "ne peut pas être lu.", "5", true},
   };
+  std::vector<std::string> nonJoues;
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    if (c.lecteurPrive && geteuid() == 0) continue;  // permissions do not bind root
     DossierEssai dossier;
     c.preparer(dossier);
     CarreMagique jeu;
     SansBlocage(c.nom, [&] {
-      try {
-        jeu.NouvellePartie(dossier.repertoire());
-        EXPECT_EQ(c.message, "") << "opened";
-      } catch (const ErreurParametres& erreur) {
-        EXPECT_EQ(std::string(erreur.what()),
-                  "Le fichier « " + dossier.fichier() + " » " + c.message);
+      std::string raison;
+      const std::optional<std::string> message = c.lecteurPrive && geteuid() == 0
+                                                     ? OuvrirCommeNobody(dossier, raison)
+                                                     : Ouvrir(jeu, dossier);
+      if (!message) {
+        nonJoues.push_back(std::string(c.nom) + " (" + raison + ")");
+        return;
       }
+      EXPECT_EQ(*message,
+                c.message.empty() ? "" : "Le fichier « " + dossier.fichier() + " » " + c.message);
       std::error_code erreur;
       if (fs::is_regular_file(dossier.fichier(), erreur) && !c.lecteurPrive) {
         EXPECT_LE(LireFichierParametres(dossier.fichier()).size(), kTailleMaxParametres);
@@ -128,6 +213,11 @@ TEST_F(FichierParametres, HostileFilesGiveAClearMessageOrAPlayableGame) {
     // Played: 350 is accepted and the computer takes line 2 with 350 + 7.
     ASSERT_EQ(jeu.ValiderDepart("350").issue, Issue::Joue);
     EXPECT_EQ(jeu.CoupOrdinateur().fin.ligne, 2);
+  }
+  if (!nonJoues.empty()) {
+    std::string noms;
+    for (const std::string& nom : nonJoues) noms += (noms.empty() ? "" : ", ") + nom;
+    GTEST_SKIP() << "not run: " << noms;
   }
 }
 

@@ -69,7 +69,7 @@ class Kovar2 : public Essai {
 };
 
 TEST_F(Kovar2, OpensWithItsControlsInPlaceAndANewGame) {
-  Ouvrir(47, 99);
+  Ouvrir(99, 47);  // the player's secret at the top of its range
   EXPECT_EQ(fenetre->windowTitle(), "Chausse Trappe");
   EXPECT_EQ(fenetre->size(), QSize(445, 198));
 
@@ -91,7 +91,7 @@ TEST_F(Kovar2, OpensWithItsControlsInPlaceAndANewGame) {
       {"Label5(0)", "0"},
       {"Label5(1)", "0"},
       {"Label1", "1"},
-      {"Text3", "47"},
+      {"Text3", "99"},
       {"Label2", "Qui joue en 1er ?"},
   };
   for (const auto& [nom, caption] : captions) EXPECT_EQ(Caption(fenetre, nom), caption) << nom;
@@ -272,6 +272,17 @@ TEST_F(Kovar2, ScoresCarryOverClosingAndReopeningTheWindow) {
   Jouer(2, 3);
   EXPECT_EQ(Caption(fenetre, "Label5(0)"), "5");
   EXPECT_EQ(Caption(fenetre, "Label5(1)"), "5");
+}
+
+// The computer's answer that reaches its secret ends the game with the turn
+// back on "Vous", as every end of game leaves it.
+TEST_F(Kovar2, TheComputersWinningAnswerLeavesVousSelected) {
+  Ouvrir(47, 20);
+  Jouer(9, 1);  // 1 + 9, then the computer's "* 2"
+  EXPECT_EQ(Caption(fenetre, "Label2"),
+            "j'ai joué * 2   Je marque 5 points, mon nombre secret était = 20, à vous");
+  EXPECT_TRUE(Checked(fenetre, "Option3(0)"));
+  EXPECT_FALSE(Checked(fenetre, "Option3(1)"));
 }
 
 // A move played with the keyboard alone hides its digit; Tab and Shift+Tab

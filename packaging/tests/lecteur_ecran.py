@@ -22,7 +22,9 @@ import time
 SAUTE = 77
 # Below CTest's limit, so that the desktop is always taken down by this script.
 DUREE_MAXIMALE = 780
-OUTILS = ["Xvfb", "xdotool", "dbus-daemon", "speech-dispatcher", "orca"]
+# How long another Orca may keep this check waiting, before that limit starts.
+ATTENTE_ORCA = 600
+OUTILS = ["Xvfb", "xdotool", "dbus-daemon", "speech-dispatcher", "orca", "pgrep"]
 LANCEUR_ATSPI = "/usr/libexec/at-spi-bus-launcher"
 MODULE_MUET = "/usr/lib/speech-dispatcher-modules/sd_dummy"
 
@@ -34,6 +36,21 @@ VERDICT_TIRS = r"J'ai gagné|vous avez gagné|Egalité"
 
 class Echec(Exception):
     pass
+
+
+def attendre_autres_orca(delai=ATTENTE_ORCA):
+    """Orca refuses to start while the same user runs another, anywhere on the
+    machine (another check, a chroot's): waits until none runs."""
+    fin = time.monotonic() + delai
+    annonce = False
+    while subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                         stdout=subprocess.DEVNULL).returncode == 0:
+        if time.monotonic() > fin:
+            raise Echec("another Orca still runs after %d s" % delai)
+        if not annonce:
+            print("waiting for another Orca to end", flush=True)
+            annonce = True
+        time.sleep(2)
 
 
 def manquants():
@@ -239,6 +256,16 @@ class Session:
         subprocess.run(["xdotool", "search", "--onlyvisible", "--name", titre, "windowfocus"],
                        env=self.env, timeout=10, check=True)
 
+    def reactiver(self, titre):
+        """Takes the focus away from a window and gives it back, so that it is
+        activated again."""
+        racine = subprocess.run(["xdotool", "search", "--maxdepth", "0", ""], env=self.env,
+                                timeout=10, capture_output=True, text=True).stdout.split()
+        if racine:
+            subprocess.run(["xdotool", "windowfocus", racine[0]], env=self.env, timeout=10)
+            time.sleep(0.3)
+        self.focaliser(titre)
+
     def taper(self, texte):
         subprocess.run(["xdotool", "type", "--delay", "60", texte], env=self.env, timeout=20,
                        check=True)
@@ -277,13 +304,22 @@ class Session:
         shutil.rmtree(self.dossier, ignore_errors=True)
 
 
+# What Orca says when the menu is activated.
+MENU = r"Tolvane +\[ Juin 2002 \] frame"
+
 # Key echo and other words Orca says for the keys themselves.
 ECHO = re.compile(r"^((left|right) )?(tab|shift|control|alt|return|space|up|down|left|right|"
                   r"[a-z0-9])$", re.I)
 
 
+# A push button's role: AT-SPI says "push button" up to Debian 12, "button" from
+# Debian 13 on.
+BOUTON = r"(?:push )?button"
 # What Orca says last about a control that takes the focus: its role.
-FOCUS = re.compile(r"(push button|radio button|\btext|panel|frame)\.?$")
+FOCUS = re.compile(r"(%s|radio button|\btext|panel|frame)\.?$" % BOUTON)
+# An option of a group as Orca tells it on arriving: its name alone (Orca 43), or
+# its name, state and role in one utterance (Orca 48: "+ not selected radio button.").
+CHOIX = re.compile(r"([-+*/1-9])(?: (?:not )?selected)?(?: radio button)?\.?")
 
 
 class Joueur:
@@ -339,6 +375,9 @@ class Joueur:
         except Echec:  # an access key is lost when it comes before the menu is active
             self.session.touches(raccourci)
             self.parole.attendre(re.escape(titre) + r" frame", 20)
+        # With no window manager, a new window may lose its activation soon
+        # after it opens; Orca then hears nothing more from it.
+        self.session.focaliser("^%s$" % re.escape(titre))
         self.entendre(puis)
         self.parole.silence(0.6)
         return self.parole.depuis(marque)
@@ -346,10 +385,10 @@ class Joueur:
     def fermer_fenetre(self):
         """Presses « Fin du Jeu », then gives the focus back to the menu: with no
         window manager, nothing else would."""
-        self.aller_a(r"Fin du Jeu push button")
+        self.aller_a(r"Fin du Jeu " + BOUTON)
         self.session.touches("Return")
         self.session.focaliser(r"^Tolvane    \[ Juin 2002 \]$")
-        self.parole.attendre(r"Tolvane +\[ Juin 2002 \] frame", 20)
+        self.parole.attendre(MENU, 20)
         self.parole.silence(0.6)
 
 
@@ -426,7 +465,7 @@ def aller_au_choix(j, touches_groupe, cible):
     for _ in range(14):
         dits = j.appuyer(touches_groupe, FOCUS) if touches_groupe else []
         touches_groupe = None
-        choix = [d.rstrip(".") for d in dits if re.fullmatch(r"[-+*/1-9]\.?", d)]
+        choix = [m.group(1) for m in map(CHOIX.fullmatch, dits) if m]
         actuel = choix[-1] if choix else None
         if actuel == cible:
             return
@@ -479,8 +518,8 @@ def carre_magique(j):
     j.verifier("Chiffre de Départ" in dit, "the start number's box is named: " + dit)
     j.session.touches("ctrl+a")
     j.session.taper("1e999")
-    dit = j.aller_a(r"Valider push button")
-    dit = j.aller_a(r"Valider push button")  # the start number's, after the move's
+    dit = j.aller_a(r"Valider " + BOUTON)
+    dit = j.aller_a(r"Valider " + BOUTON)  # the start number's, after the move's
     marque = j.parole.marque()
     j.appuyer("Return")
     j.verifier(j.entendre(r"Chiffre de Départ invalide") is not None,
@@ -492,8 +531,8 @@ def carre_magique(j):
     j.aller_a(r"Chiffre de Départ.*\btext\b|\btext\b.*Chiffre de Départ", "shift+Tab")
     j.session.touches("ctrl+a")
     j.session.taper("150")
-    j.aller_a(r"Valider push button")
-    j.aller_a(r"Valider push button")
+    j.aller_a(r"Valider " + BOUTON)
+    j.aller_a(r"Valider " + BOUTON)
     marque = j.parole.marque()
     j.appuyer("Return")
     j.parole.attendre(r"J'ai joué", 15)
@@ -506,7 +545,7 @@ def carre_magique(j):
 
     # The player's moves, chosen so that lines are taken soon, until the verdict.
     lignes = lignes_du_carre(j.session.programme)
-    j.aller_a(r"Valider push button")
+    j.aller_a(r"Valider " + BOUTON)
     diviseur = next((d for d in range(2, 10) if nombre % d), None)
     if diviseur:
         dits = coup_carre(j, "/", diviseur)
@@ -545,7 +584,7 @@ def chausse_trappe(j):
         j.appuyer("space")
         j.appuyer("Tab", FOCUS)  # the digits still offered
         j.appuyer("space")
-        j.aller_a(r"Valider push button")
+        j.aller_a(r"Valider " + BOUTON)
         marque = j.parole.marque()
         j.appuyer("Return")
         j.parole.attendre(r"à vous|" + VERDICT_TRAPPE, 15)
@@ -563,7 +602,7 @@ def chausse_trappe(j):
         j.verifier("Proposition" in dit, "the box is named « Proposition » for a guess: " + dit)
         j.session.touches("ctrl+a")
         j.session.taper("50")
-        j.aller_a(r"Valider push button", "shift+Tab")
+        j.aller_a(r"Valider " + BOUTON, "shift+Tab")
         j.appuyer("Return")
         verdict = j.entendre(VERDICT_TRAPPE)
     j.verifier(verdict is not None and re.search(VERDICT_TRAPPE, verdict) is not None,
@@ -591,7 +630,7 @@ def tirs_croises(j):
             break
         m = re.search(r"ligne (\d) ou colonne ([A-E])", offre[-1])
         ligne, colonne = m.group(1), m.group(2)
-        j.aller_a(r"push button\. (%s[1-5]|[A-E]%s)\b" % (colonne, ligne))
+        j.aller_a(BOUTON + r"\. (%s[1-5]|[A-E]%s)\b" % (colonne, ligne))
         j.appuyer("Return")
         if "plus" in (j.entendre(r"Vous pouvez jouer|ne pouvez plus|ne peux plus") or ""):
             j.entendre(VERDICT_TIRS)
@@ -611,6 +650,10 @@ def main():
         sys.exit(SAUTE)
     def interrompre(numero, _):
         raise Echec("stopped by signal %d after at most %d s" % (numero, DUREE_MAXIMALE))
+    try:
+        attendre_autres_orca()
+    except Echec as e:
+        sys.exit("FAILED  " + str(e))
     signal.signal(signal.SIGALRM, interrompre)
     signal.signal(signal.SIGTERM, interrompre)
     signal.alarm(DUREE_MAXIMALE)
@@ -619,7 +662,11 @@ def main():
     echec = None
     try:
         session.demarrer(os.path.abspath(sys.argv[1]))
-        session.parole.attendre(r"Tolvane +\[ Juin 2002 \] frame", 60)
+        if joueur.entendre(MENU, 20) is None:
+            # The menu may be active before Qt's bridge has reached the
+            # accessibility bus, and Orca never hears of it: once more.
+            session.reactiver(r"^Tolvane    \[ Juin 2002 \]$")
+            session.parole.attendre(MENU, 40)
         session.parole.silence(1.0)
         parties = [menu, carre_magique, chausse_trappe, tirs_croises]
         if os.environ.get("TOLVANE_PARTIES"):

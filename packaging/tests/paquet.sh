@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package from a build and checks what it holds and what it
 # depends on: the program, its parameter file, the link in /usr/games, the
-# desktop files, the copyright and changelog, and Qt 6 Widgets among the
-# dependencies found in the linked libraries. Where lintian is installed, it
-# must find no error and no warning.
+# desktop files, the copyright and changelog, the home page, and Qt 6 Widgets
+# among the dependencies found in the linked libraries. Where lintian is
+# installed, it must find no error and no warning.
 # Usage: paquet.sh BUILD_FOLDER APP_ID PROGRAM_DIR
 set -euo pipefail
 build="$1"
@@ -38,6 +38,7 @@ exige "dependency on the condensed font" "$depends" 'fonts-dejavu-extra'
 exige "recommended Wayland plugin" "$info" '^ Recommends: qt6-wayland$'
 exige "section" "$info" '^ Section: games$'
 exige "maintainer" "$info" '^ Maintainer: .+'
+exige "home page" "$info" '^ Homepage: https://'
 exige "long description" "$info" '^  .*Carré Magique'
 exige "program" "$contenu" "^-rwxr-xr-x .* \./usr/$programdir/tolvane$"
 exige "parameter file" "$contenu" "^-rw-r--r-- .* \./usr/$programdir/KOVAR\.PRM$"

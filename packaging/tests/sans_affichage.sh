@@ -14,8 +14,20 @@ runtime="$(mktemp -d)"  # an XDG_RUNTIME_DIR without any Wayland socket
 trap 'arreter_affichage; rm -rf "$runtime"' EXIT
 demarrer_affichage
 x="$DISPLAY"
-absent=1
-while [ -e "/tmp/.X11-unix/X$absent" ]; do absent=$((absent + 1)); done
+
+# Whether X display N is free: no lock, no socket (in /tmp, or abstract, which a
+# chroot or a private /tmp does not show as a file), nothing listening on its
+# TCP port. Numbers from 1000 stay clear of those that X servers take first.
+libre() {
+  local port
+  port="$(printf '%04X' $((6000 + $1)))"
+  [ ! -e "/tmp/.X$1-lock" ] && [ ! -e "/tmp/.X11-unix/X$1" ] &&
+    ! grep -q "@/tmp/.X11-unix/X$1\$" /proc/net/unix 2>/dev/null &&
+    ! awk -v p=":$port" '$2 ~ p "$" && $4 == "0A" {found = 1} END {exit !found}' \
+      /proc/net/tcp /proc/net/tcp6 2>/dev/null
+}
+absent=1000
+until libre "$absent"; do absent=$((absent + 1)); done
 
 # Variables of the session | what must follow: "runs", or a part of the message.
 lignes=(

@@ -44,6 +44,8 @@ TEST_F(Nombres, TexteNombreAndTexteCourt) {
       {123456789012345.0, " 123456789012345", "123456789012345"},
       {0.1 + 0.2, " .3", "0,3"},  // rounded to 15 significant digits
       {1.0f / 3.0f, " .3333333", "0,3333333"},
+      {12345678.0f, " 1.234568E+07", "1,234568E+07"},  // 7 digits for a single real
+      {-2.5e-5f, "-2.5E-05", "-2,5E-05"},
       {Valeur(), " 0", ""},
   };
   for (const Cas& c : cas) {
@@ -51,6 +53,7 @@ TEST_F(Nombres, TexteNombreAndTexteCourt) {
     EXPECT_EQ(TexteCourt(c.valeur), c.court) << c.nombre;
   }
   EXPECT_EQ(TexteCourt(Valeur("abc")), "abc");
+  EXPECT_THROW(TexteNombre(Valeur("abc")), Echec);
   EXPECT_EQ(TexteNombre(7), " 7");
   EXPECT_EQ(TexteCourt(-40000LL), "-40000");
 }
@@ -151,6 +154,11 @@ TEST_F(Nombres, PartieEntiereRoundsDownAndKeepsTheKind) {
   EXPECT_EQ(PartieEntiere(Valeur(2.5f)), Valeur(2.0f));
   EXPECT_EQ(PartieEntiere(Valeur(2.5f)).genre(), Valeur::Genre::Simple);
   EXPECT_EQ(PartieEntiere(Valeur()).genre(), Valeur::Genre::Entier16);
+  EXPECT_EQ(PartieEntiere(Valeur(-2.5)), Valeur(-3.0));
+  EXPECT_EQ(PartieEntiere(Valeur(-2.5)).genre(), Valeur::Genre::Double);
+  EXPECT_EQ(PartieEntiere(Valeur(-40000)), Valeur(-40000));
+  EXPECT_EQ(PartieEntiere(Valeur(-40000)).genre(), Valeur::Genre::Entier32);
+  EXPECT_THROW(PartieEntiere(Valeur("2.5")), Echec);
 }
 
 TEST_F(Nombres, LongueurTexteCountsCharactersNotBytes) {

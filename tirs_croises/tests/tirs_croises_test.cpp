@@ -300,6 +300,13 @@ TEST_F(TirsCroisesCoupOrdinateur, TakesTheTopValueThenTheWeakestReplyThenTheFirs
        5,
        5,
        "J'ai joué E5 , à vous"},
+      {"three 9s leaving 7 in column A, 6 in row 1 and 4: the last",
+       {{{1, 1, 6, 1, 1}, {7, 9, 1, 1, 1}, {1, 1, 9, 1, 1}, {1, 1, 1, 9, 4}, {1, 1, 1, 1, 1}}},
+       0,
+       0,
+       4,
+       4,
+       "J'ai joué D4 , à vous"},
       {"the bottom-left corner",
        {{{1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {9, 1, 1, 1, 1}}},
        0,
@@ -431,7 +438,12 @@ TEST_F(TirsCroisesPartie, WholeGamesKeepTheTotalsAndEndOnTheVerdict) {
         ASSERT_TRUE(coup.ligne == jeu.LigneVous || coup.colonne == jeu.ColonneVous);
       }
       const ResultatTour tour = jeu.TourJoueur();
-      if (tour.partieFinie) break;
+      if (tour.partieFinie) {
+        // "Vous ne pouvez plus jouer" only once the row and the column are taken.
+        for (int m = 1; m <= 5; ++m)
+          ASSERT_EQ(jeu.Grille(tour.ligne, m) + jeu.Grille(m, tour.colonne), 0) << tour.message;
+        break;
+      }
       std::vector<int> offertes;
       for (int k = 0; k < 25; ++k) {
         const int r = k / 5 + 1, c = k % 5 + 1;
