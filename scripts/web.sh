@@ -6,12 +6,12 @@
 # when emscripten cannot be had.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 web="$root/build-web"
-if ! command -v emcmake >/dev/null; then
+if ! command -v emcmake >/dev/null || ! command -v cmake >/dev/null || ! command -v make >/dev/null; then
   sudo=""
   if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-  echo "Installing: emscripten"
+  echo "Installing: emscripten cmake make"
   { $sudo apt-get update -q && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q \
-      --no-install-recommends emscripten; } || true
+      --no-install-recommends emscripten cmake make; } || true
 fi
 if ! command -v emcmake >/dev/null; then
   echo "SKIPPED: the browser version needs emscripten (apt install emscripten)"
