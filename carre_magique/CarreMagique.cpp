@@ -93,16 +93,7 @@ bool Prend(const std::string& ligne, const std::array<char, 3>& chiffres) {
 
 // `n` changed by operation j (1 to 4, "+-*/") with digit d.
 double Calcul(double n, int j, int d) {
-  switch (j) {
-    case 1:
-      return n + d;
-    case 2:
-      return n - d;
-    case 3:
-      return n * d;
-    default:
-      return n / d;
-  }
+  return Operer(j, n, d, [](double a, int b) { return a / b; });
 }
 
 bool Divisible(double n, int d) {
@@ -122,7 +113,7 @@ bool Autorise(double n, int j, int d) {
 
 // ---- A new game ----
 
-void CarreMagique::NouvellePartie(const std::string& repertoire) {
+Debut CarreMagique::NouvellePartie(const std::string& repertoire) {
   const std::string chemin = repertoire + "KOVAR.PRM";
   const std::string contenu = LireFichierParametres(chemin);
   const std::vector<std::string> elements = ElementsParametres(contenu);
@@ -130,48 +121,49 @@ void CarreMagique::NouvellePartie(const std::string& repertoire) {
     throw ErreurParametres(TropCourt(chemin, elements.size(), contenu.size()));
 
   for (int i = 1; i <= 5; ++i) {
-    Grille(1, i) = Grille(5, i) = ".";
-    if (i >= 2 && i <= 4) Grille(i, 1) = Grille(i, 5) = ".";
+    grille_(1, i) = grille_(5, i) = ".";
+    if (i >= 2 && i <= 4) grille_(i, 1) = grille_(i, 5) = ".";
   }
-  Scores(1) = Scores(2) = 0;
+  scores_(1) = scores_(2) = 0;
   auto element = elements.begin();
   for (int ligne = 2; ligne <= 4; ++ligne)
     for (int colonne = 2; colonne <= 4; ++colonne, ++element) {
       const std::optional<double> nombre = NombreDuFichier(*element);
-      Grille(ligne, colonne) = nombre ? Valeur(*nombre) : Valeur(*element);
+      grille_(ligne, colonne) = nombre ? Valeur(*nombre) : Valeur(*element);
     }
-  for (int k = 1; k <= 8; ++k, ++element) Lignes(k) = *element;
-  Nombre = 0;
-  LignesPrises = 0;
-  Etat = -1;
-  Trait = QuiJoue::Personne;
+  for (int k = 1; k <= 8; ++k, ++element) lignes_(k) = *element;
+  nombre_ = 0;
+  lignesPrises_ = 0;
+  etat_ = -1;
+  trait_ = QuiJoue::Personne;
+  return {.message = "Choisir qui joue en 1er"};
 }
 
 // ---- The player's moves and the lines ----
 
 Issue CarreMagique::ChoisirOperation(int indice) {
   if (indice < 0 || indice > 3) return Issue::Refuse;
-  Operation = Signe(indice + 1);
-  IndiceOperation = indice;
+  operation_ = Signe(indice + 1);
+  indiceOperation_ = indice;
   return Issue::Joue;
 }
 
 Issue CarreMagique::ChoisirChiffre(int indice) {
   if (indice < 0 || indice > 8) return Issue::Refuse;
-  Chiffre = indice + 1;
+  chiffre_ = indice + 1;
   return Issue::Joue;
 }
 
 Choix CarreMagique::Choisir(QuiJoue camp) {
   if (camp != QuiJoue::Vous && camp != QuiJoue::Moi) return {};
-  Choix choix{.issue = camp == Trait ? Issue::SansEffet : Issue::Joue};
-  Trait = camp;
-  if (Etat == -1 && camp == QuiJoue::Vous) {
+  Choix choix{.issue = camp == trait_ ? Issue::SansEffet : Issue::Joue};
+  trait_ = camp;
+  if (etat_ == -1 && camp == QuiJoue::Vous) {
     // Asked again each time, after a refused number too.
     choix.issue = Issue::Joue;
     choix.suite = Suite::DonnerDepart;
     choix.message = "Donner le chiffre de départ";
-  } else if (Etat == -1) {
+  } else if (etat_ == -1) {
     choix.suite = Suite::TirerDepart;
   } else {
     choix.suite = camp == QuiJoue::Vous ? Suite::AVous : Suite::AMoi;
@@ -187,9 +179,9 @@ Comparaison CarreMagique::ComparerLignes(double nombre) const {
             static_cast<char>('0' + n % 10)});
   Comparaison comparaison{.nombre = nombre};
   for (int k = 1; k <= 8; ++k) {
-    if (Lignes(k) == kPrise) continue;
+    if (lignes_(k) == kPrise) continue;
     comparaison.nombre = n;  // drops a minus sign, once a line is compared
-    if (Prend(Lignes(k), chiffres)) {
+    if (Prend(lignes_(k), chiffres)) {
       comparaison.ligne = k;
       break;
     }
@@ -198,33 +190,34 @@ Comparaison CarreMagique::ComparerLignes(double nombre) const {
 }
 
 CoupJoueur CarreMagique::JouerCoup() {
-  if (Chiffre <= 0) return {};
+  if (chiffre_ <= 0) return {};
   // Out of turn: the computer is to play, which it does within the click
   // that gave it the turn, so a window never meets this.
-  if (Etat == 0 && Trait == QuiJoue::Moi) return {.issue = Issue::Refuse};
-  double nouveau = Nombre;
+  if (etat_ == 0 && trait_ == QuiJoue::Moi) return {.issue = Issue::Refuse};
+  double nouveau = nombre_;
   const std::size_t j =
-      Operation.empty() ? std::string::npos : std::string(kSignes).find(Operation);
+      operation_.empty() ? std::string::npos : std::string(kSignes).find(operation_);
   if (j != std::string::npos) {
-    if (j == 3 && !Divisible(Nombre, Chiffre))
+    if (j == 3 && !Divisible(nombre_, chiffre_))
       return {.issue = Issue::Refuse, .message = "non divisible"};
-    nouveau = Calcul(Nombre, static_cast<int>(j) + 1, Chiffre);
+    nouveau = Calcul(nombre_, static_cast<int>(j) + 1, chiffre_);
     // Repeated products would leave the range of a double: refused like a
     // division that does not come out whole.
     if (!std::isfinite(nouveau)) return {.issue = Issue::Refuse, .message = "nombre trop grand"};
   }
-  Nombre = nouveau;
-  JoueurCourant = 1;
-  const int chiffre = Chiffre;
-  Chiffre = 0;
+  nombre_ = nouveau;
+  joueurCourant_ = 1;
+  const int chiffre = chiffre_;
+  chiffre_ = 0;
   const FinDeCoup fin = TerminerCoup();
   // Whoever was not "Vous" hands the turn to the player, who before a start
   // number is then asked for it.
-  if (!fin.partieFinie) Trait = Trait == QuiJoue::Vous ? QuiJoue::Moi : QuiJoue::Vous;
+  if (!fin.partieFinie) trait_ = trait_ == QuiJoue::Vous ? QuiJoue::Moi : QuiJoue::Vous;
   return {.issue = Issue::Joue, .chiffre = chiffre, .fin = fin};
 }
 
 Depart CarreMagique::ValiderDepart(const std::string& texte) {
+  if (etat_ != -1) return {};
   double valeur = 0;
   try {
     valeur = ValeurTexte(texte);
@@ -233,25 +226,25 @@ Depart CarreMagique::ValiderDepart(const std::string& texte) {
   }
   const Comparaison comparaison = ComparerLignes(valeur);
   if (comparaison.ligne != 0) return {.message = kDepartInvalide};
-  Nombre = comparaison.nombre;
-  Etat = 0;
-  Trait = QuiJoue::Moi;
+  nombre_ = comparaison.nombre;
+  etat_ = 0;
+  trait_ = QuiJoue::Moi;
   return {
-      .issue = Issue::Joue, .partieFinie = LignesPrises >= 8, .texteNombre = TexteCourt(Nombre)};
+      .issue = Issue::Joue, .partieFinie = lignesPrises_ >= 8, .texteNombre = TexteCourt(nombre_)};
 }
 
 FinDeCoup CarreMagique::TerminerCoup() {
-  FinDeCoup fin{.texteNombre = TexteCourt(Nombre)};
-  const Comparaison comparaison = ComparerLignes(Nombre);
-  Nombre = comparaison.nombre;
+  FinDeCoup fin{.texteNombre = TexteCourt(nombre_)};
+  const Comparaison comparaison = ComparerLignes(nombre_);
+  nombre_ = comparaison.nombre;
   if (const int k = comparaison.ligne; k != 0) {
-    Lignes(k) = kPrise;
-    Scores(JoueurCourant) += 1;
+    lignes_(k) = kPrise;
+    scores_(joueurCourant_) += 1;
     fin.ligne = k;
-    fin.camp = JoueurCourant;
-    ++LignesPrises;
+    fin.camp = joueurCourant_ == 1 ? QuiJoue::Vous : QuiJoue::Moi;
+    ++lignesPrises_;
   }
-  if (LignesPrises >= 8) {
+  if (lignesPrises_ >= 8) {
     fin.partieFinie = true;
     fin.message = Resultat();
   }
@@ -265,24 +258,24 @@ std::string CarreMagique::Resultat(int vous, int moi) {
 // ---- The computer ----
 
 Depart CarreMagique::TirerDepart() {
-  if (Etat != -1 || Trait != QuiJoue::Moi) return {};
+  if (etat_ != -1 || trait_ != QuiJoue::Moi) return {};
   // A refused draw leaves the game as it was; the next draw is another one.
   const Comparaison comparaison = ComparerLignes(EntierAuHasard(900, 100));
   if (comparaison.ligne != 0) return {};
-  Nombre = comparaison.nombre;
-  Etat = 0;
-  Trait = QuiJoue::Vous;
+  nombre_ = comparaison.nombre;
+  etat_ = 0;
+  trait_ = QuiJoue::Vous;
   return {.issue = Issue::Joue,
-          .partieFinie = LignesPrises >= 8,
+          .partieFinie = lignesPrises_ >= 8,
           .message = "A vous",
-          .texteNombre = TexteCourt(Nombre)};
+          .texteNombre = TexteCourt(nombre_)};
 }
 
 std::optional<CalculChoisi> CarreMagique::ChercherCoup() const {
   for (int j = 1; j <= 4; ++j)
     for (int d = 1; d <= 9; ++d) {
-      if (!Autorise(Nombre, j, d)) continue;
-      const Comparaison comparaison = ComparerLignes(Calcul(Nombre, j, d));
+      if (!Autorise(nombre_, j, d)) continue;
+      const Comparaison comparaison = ComparerLignes(Calcul(nombre_, j, d));
       if (comparaison.ligne != 0)
         return CalculChoisi{.operation = j, .chiffre = d, .nombre = comparaison.nombre};
     }
@@ -290,23 +283,23 @@ std::optional<CalculChoisi> CarreMagique::ChercherCoup() const {
 }
 
 CoupMachine CarreMagique::CoupOrdinateur() {
-  if (Etat != 0 || Trait != QuiJoue::Moi) return {};
+  if (etat_ != 0 || trait_ != QuiJoue::Moi) return {};
   int operation = 0, chiffre = 0;
   if (const std::optional<CalculChoisi> coup = ChercherCoup()) {
-    JoueurCourant = 2;
+    joueurCourant_ = 2;
     operation = coup->operation;
     chiffre = coup->chiffre;
-    Nombre = coup->nombre;
+    nombre_ = coup->nombre;
   } else {
     // Nothing takes a line: a random move. "+" is always allowed, so the
     // draws end.
     do {
       chiffre = EntierAuHasard(9, 1);
       operation = EntierAuHasard(4, 1);
-    } while (!Autorise(Nombre, operation, chiffre));
-    Nombre = Calcul(Nombre, operation, chiffre);
+    } while (!Autorise(nombre_, operation, chiffre));
+    nombre_ = Calcul(nombre_, operation, chiffre);
   }
-  Trait = QuiJoue::Vous;
+  trait_ = QuiJoue::Vous;
   return {.issue = Issue::Joue,
           .reflexion = "Je réfléchis !!",
           .message = "J'ai joué " + Signe(operation) + TexteNombre(chiffre),

@@ -30,11 +30,11 @@ using Plateau = Grille5x5<Valeur>;
 
 // The end of a move, for the window to show.
 struct FinDeCoup {
-  std::string texteNombre;   // the current number as shown, taken before the comparison
-  int ligne = 0;             // the line taken, 0 for none
-  int camp = 0;              // the side credited with it
-  bool partieFinie = false;  // the eighth line is taken
-  std::string message;       // the result once the game is over; otherwise the turn passes
+  std::string texteNombre;           // the current number as shown, taken before the comparison
+  int ligne = 0;                     // the line taken, 0 for none
+  QuiJoue camp = QuiJoue::Personne;  // the side credited with it
+  bool partieFinie = false;          // the eighth line is taken
+  std::string message;               // the result once the game is over; otherwise the turn passes
 };
 
 // The player's move: no effect without a digit; refused when it cannot be
@@ -63,23 +63,6 @@ struct CoupMachine {
   FinDeCoup fin;
 };
 
-// What choosing a side leads to, for the window to carry out.
-enum class Suite {
-  Rien,          // refused: nothing follows
-  DonnerDepart,  // the player is asked for the start number (the message says so)
-  TirerDepart,   // the computer draws the start number
-  AVous,         // the player's turn: the number is shown again
-  AMoi,          // the computer's move
-};
-
-struct Choix {
-  // No effect when the side already had the turn; asking again for the start
-  // number is played all the same.
-  Issue issue = Issue::Refuse;
-  Suite suite = Suite::Rien;
-  std::string message;
-};
-
 // A number compared with the untaken lines.
 struct Comparaison {
   int ligne = 0;  // the lowest line made of its three digits, 0 for none
@@ -106,24 +89,27 @@ class CarreMagique {
   static std::pair<int, int> CasesDeLigne(int ligne) {
     return kCasesDeLigne.at(static_cast<std::size_t>(ligne - 1));
   }
+  // Whether cell k, 0 to 24 row by row, is on the border, where lines end.
+  static constexpr bool EstBordure(int k) { return k < 5 || k >= 20 || k % 5 == 0 || k % 5 == 4; }
 
-  Plateau Grille;
-  TableauDe1<std::string, 8> Lignes;
-  TableauDe1<int, 2> Scores;
-  int LignesPrises = 0;
-  double Nombre = 0;
-  std::int16_t Etat = -1;  // -1 while choosing who begins, 0 once under way
-  QuiJoue Trait = QuiJoue::Personne;
+  // What the game holds, read here; only its operations change it.
+  const Valeur& Grille(int ligne, int colonne) const { return grille_(ligne, colonne); }
+  const std::string& Lignes(int ligne) const { return lignes_(ligne); }  // kPrise once taken
+  int Scores(int camp) const { return scores_(camp); }  // 1 the player, 2 the computer
+  int LignesPrises() const { return lignesPrises_; }
+  double Nombre() const { return nombre_; }
+  std::int16_t Etat() const { return etat_; }  // -1 while choosing who begins, 0 once under way
+  QuiJoue Trait() const { return trait_; }
   // Carried over from one game to the next.
-  int JoueurCourant = 1;
-  int Chiffre = 0;
-  std::string Operation;
-  int IndiceOperation = 0;
+  int JoueurCourant() const { return joueurCourant_; }
+  int Chiffre() const { return chiffre_; }
+  const std::string& Operation() const { return operation_; }
+  int IndiceOperation() const { return indiceOperation_; }
 
-  // Reads `repertoire` + "KOVAR.PRM" and starts a new game. Throws
-  // ErreurParametres, leaving everything as it was, when the file cannot give
-  // seventeen items.
-  void NouvellePartie(const std::string& repertoire);
+  // Reads `repertoire` + "KOVAR.PRM" and starts a new game, asking who
+  // begins. Throws ErreurParametres, leaving everything as it was, when the
+  // file cannot give seventeen items.
+  Debut NouvellePartie(const std::string& repertoire);
 
   // The choice of the player's next move, operation 0 to 3 and digit 0 to 8;
   // refused out of range.
@@ -131,18 +117,19 @@ class CarreMagique {
   Issue ChoisirChiffre(int indice);
   // "Vous" or "Moi" chosen, by the player or by the game passing the turn.
   // Either side may be chosen at any time: "Moi" lets the computer play in the
-  // player's stead. No effect for the side that already has the turn.
+  // player's stead. No effect for the side that already has the turn; asking
+  // again for the start number is played all the same.
   Choix Choisir(QuiJoue camp);
   // Refused while the computer is to play in a game under way. Once played,
   // the turn passes from the player to the computer, and otherwise (nobody
   // chosen yet, or "Moi" chosen before a start number) to the player; a move
   // that ends the game keeps the turn where it was.
   CoupJoueur JouerCoup();
-  // The number the player typed; accepted, the computer moves first on it.
+  // The number the player typed, before the game is under way; accepted, the
+  // computer moves first on it.
   Depart ValiderDepart(const std::string& texte);
   // Changes nothing.
   Comparaison ComparerLignes(double nombre) const;
-  FinDeCoup TerminerCoup();
   // The computer draws the start number when it was chosen to begin; accepted,
   // the player moves first on it.
   Depart TirerDepart();
@@ -158,4 +145,24 @@ class CarreMagique {
   static constexpr const char* kDepartInvalide = "Chiffre de Départ invalide";
 
   bool operator==(const CarreMagique&) const = default;
+
+ private:
+  // The end of either side's move: the number compared with the lines left,
+  // a line taken credited to the side that moved.
+  FinDeCoup TerminerCoup();
+
+  // The tests' positions, each one a game can reach under the rules.
+  friend struct PositionCarre;
+
+  Plateau grille_;
+  TableauDe1<std::string, 8> lignes_;
+  TableauDe1<int, 2> scores_;
+  int lignesPrises_ = 0;
+  double nombre_ = 0;
+  std::int16_t etat_ = -1;
+  QuiJoue trait_ = QuiJoue::Personne;
+  int joueurCourant_ = 1;
+  int chiffre_ = 0;
+  std::string operation_;
+  int indiceOperation_ = 0;
 };

@@ -12,12 +12,6 @@
 
 namespace {
 
-constexpr int kVous = 1;  // the engine numbers the player's side 1
-
-bool EstBordure(int k) {
-  return k < 5 || k >= 20 || k % 5 == 0 || k % 5 == 4;
-}
-
 // Left and top of each digit, 1 to 5 on the upper row and 6 to 9 below.
 constexpr std::array<ui::Place, 9> kChiffres = {{{105, 315, 330, 225},
                                                  {525, 315, 400, 225},
@@ -36,10 +30,10 @@ kovar1::kovar1(CarreMagique& jeu, const std::string& repertoire)
   for (int k = 0; k < 25; ++k)
     Command1.add(ui::CommandButton(Frame1, ui::Indexed("Command1", k),
                                    {105 + 420 * (k % 5), 210 + 420 * (k / 5), 400, 400}, "0",
-                                   {.graphical = EstBordure(k)}));
+                                   {.graphical = CarreMagique::EstBordure(k)}));
   // A border cell shows only "." until its line is taken.
   for (int k = 0; k < 25; ++k)
-    if (EstBordure(k)) Command1[k].setAccessibleDescription("bout de ligne");
+    if (CarreMagique::EstBordure(k)) Command1[k].setAccessibleDescription("bout de ligne");
   const ui::OptionStyle vous{.backColor = ui::Rgb(255, 128, 128),
                              .foreColor = ui::ActiveTitleBarText};
   const ui::OptionStyle moi{.backColor = ui::Rgb(128, 255, 255),
@@ -78,10 +72,10 @@ kovar1::kovar1(CarreMagique& jeu, const std::string& repertoire)
 }
 
 void kovar1::Form_Load() {
-  jeu_.NouvellePartie(repertoire_);
+  const Debut debut = jeu_.NouvellePartie(repertoire_);
   for (int k = 0; k < 25; ++k)
     Command1[k].setCaption(TexteCourt(jeu_.Grille(k / 5 + 1, k % 5 + 1)));
-  Label2.setCaption("Choisir qui joue en 1er");
+  Label2.setCaption(debut.message);
   Command3.setVisible(false);
 }
 
@@ -116,7 +110,7 @@ void kovar1::Command2_Click() {
   const CoupJoueur coup = jeu_.JouerCoup();
   if (coup.issue == Issue::Refuse && !coup.message.empty()) Label2.setCaption(coup.message);
   if (coup.issue != Issue::Joue) return;
-  Option2[jeu_.IndiceOperation].setValue(false);
+  Option2[jeu_.IndiceOperation()].setValue(false);
   Option3[coup.chiffre - 1].setValue(false);
   Afficher(coup.fin);
 }
@@ -130,7 +124,7 @@ void kovar1::Command3_Click() {
   Command3.setVisible(false);
   // The computer moves first on it. Its button is chosen afresh, so that its
   // Click runs even when it was chosen already (after a refused draw).
-  Option1[static_cast<int>(jeu_.Trait)].setValue(false);
+  Option1[static_cast<int>(jeu_.Trait())].setValue(false);
   Passer();
 }
 
@@ -148,7 +142,7 @@ void kovar1::TirerDepart() {
 }
 
 void kovar1::AVous() {
-  Text1.setText(TexteCourt(jeu_.Nombre));
+  Text1.setText(TexteCourt(jeu_.Nombre()));
   Label1.setCaption(" Chiffre pour Calcul ");
 }
 
@@ -159,30 +153,28 @@ void kovar1::AMoi() {
   Label2.setCaption(coup.reflexion);
   Label2.setCaption(coup.message);
   Afficher(coup.fin);
-  if (coup.fin.partieFinie) Passer();  // back to the player, whose turn only shows the number
 }
 
-// The end of either side's move; passing the turn to "Moi" plays the
-// computer's move before this returns.
+// The end of either side's move, and of the game when it is the last. The turn
+// then goes where the engine says: passing it to "Moi" plays the computer's
+// move before this returns; after the last move it is with the player, whose
+// turn only shows the number.
 void kovar1::Afficher(const FinDeCoup& fin) {
   Text1.setText(fin.texteNombre);
   if (fin.ligne != 0) {
     const auto [premiere, seconde] = CarreMagique::CasesDeLigne(fin.ligne);
-    const ui::Colour couleur = Option1[fin.camp - 1].backColor();
+    const ui::Colour couleur = Option1[static_cast<int>(fin.camp)].backColor();
     for (const int cellule : {premiere, seconde}) {
       Command1[cellule].setBackColor(couleur);
       // Said as well as shown: whose line it is.
-      Command1[cellule].setAccessibleName(fin.camp == kVous ? "Vous" : "Moi");
+      Command1[cellule].setAccessibleName(fin.camp == QuiJoue::Vous ? "Vous" : "Moi");
     }
   }
-  if (fin.partieFinie) {
-    Label2.setCaption(fin.message);
-    return;
-  }
+  if (fin.partieFinie) Label2.setCaption(fin.message);
   Passer();
 }
 
 // Selects the side whose turn the engine says it is; its Click runs, nested.
 void kovar1::Passer() {
-  Option1.selectOnly(static_cast<int>(jeu_.Trait));
+  if (jeu_.Trait() != QuiJoue::Personne) Option1.selectOnly(static_cast<int>(jeu_.Trait()));
 }

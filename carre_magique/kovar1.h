@@ -18,6 +18,9 @@ class kovar1 : public ui::Form {
  public:
   kovar1(CarreMagique& jeu, const std::string& repertoire);
   void Form_Load() override;
+  // The game as it stands, for checks from outside (the monkey); only the
+  // window changes it.
+  const CarreMagique& Jeu() const { return jeu_; }
 
  private:
   void Option1_Click(std::int16_t index);

@@ -40,108 +40,119 @@ std::uint64_t Ecart(std::int64_t a, std::int64_t b) {
 
 std::int64_t JeuTrappe::Appliquer(std::int64_t nombre, int chiffre, int operation) {
   if (chiffre < 1 || chiffre > 9) throw std::invalid_argument("chiffre hors de 1 à 9");
-  switch (operation) {
-    case 1:
-      return nombre + chiffre;
-    case 2:
-      return nombre - chiffre;
-    case 3:
-      return nombre * chiffre;
-    case 4:
-      return DivisionParDefaut(nombre, chiffre);
-  }
-  throw std::invalid_argument("opération hors de 1 à 4");
+  if (operation < 1 || operation > 4) throw std::invalid_argument("opération hors de 1 à 4");
+  return Operer(operation, nombre, chiffre, DivisionParDefaut);
 }
 
 ResultatTrappe JeuTrappe::NouvellePartie() {
-  NombreCoups = 0;
-  RangHistorique = 0;
-  Joueur.ChiffreJoue.fill(0);
-  Programme.ChiffreJoue.fill(0);
-  NombreCalcul = 1;
-  Joueur.NombreSecret = EntierAuHasard(80, 20);
-  Programme.NombreSecret = EntierAuHasard(80, 20);
-  Etape = EtapeJeu;
-  Message = "Qui joue en 1er ?";
-  Trait = QuiJoue::Personne;
-  TourCommence = false;
-  return {.issue = Issue::Joue, .message = Message};
+  nombreCoups_ = 0;
+  rangHistorique_ = 0;
+  joueur_.ChiffreJoue.fill(0);
+  programme_.ChiffreJoue.fill(0);
+  nombreCalcul_ = 1;
+  joueur_.NombreSecret = EntierAuHasard(80, 20);
+  programme_.NombreSecret = EntierAuHasard(80, 20);
+  etape_ = EtapeJeu;
+  message_ = "Qui joue en 1er ?";
+  trait_ = QuiJoue::Personne;
+  tourCommence_ = false;
+  return {.issue = Issue::Joue, .message = message_};
+}
+
+Choix JeuTrappe::Choisir(QuiJoue camp) const {
+  if (etape_ == EtapeFinie || camp == QuiJoue::Personne) return {};
+  if (camp == QuiJoue::Vous) {
+    if (trait_ == QuiJoue::Moi) return {};
+    // A second start would move the history index on.
+    if (trait_ == QuiJoue::Vous && tourCommence_) return {.issue = Issue::SansEffet};
+    return {.issue = Issue::Joue, .suite = Suite::AVous};
+  }
+  // A game over stays over: no move, no points, and no reopening of the
+  // proposals, which would let the same game be judged again. Having just
+  // played, the computer waits for the player's turn: a second move needs the
+  // player to pass.
+  if (trait_ == QuiJoue::Vous && !tourCommence_) return {};
+  return {.issue = Issue::Joue, .suite = Suite::AMoi};
 }
 
 ResultatTrappe JeuTrappe::TourDuJoueur() {
-  if (Etape == EtapeFinie || Trait == QuiJoue::Moi) return {};
-  // A second start would move the history index on.
-  if (Trait == QuiJoue::Vous && TourCommence) return {.issue = Issue::SansEffet};
-  Trait = QuiJoue::Vous;
-  TourCommence = true;
-  ++RangHistorique;
+  if (const Choix choix = Choisir(QuiJoue::Vous); choix.suite != Suite::AVous)
+    return {.issue = choix.issue};
+  trait_ = QuiJoue::Vous;
+  tourCommence_ = true;
+  ++rangHistorique_;
   return {.issue = Issue::Joue};
 }
 
 ResultatTrappe JeuTrappe::CoupDuJoueur(int chiffre, int operation) {
   ResultatTrappe resultat;
-  if (Etape != EtapeJeu || Trait == QuiJoue::Moi || chiffre < 1 || chiffre > 9 || operation < 1 ||
-      operation > 4 || Joueur.ChiffreJoue[static_cast<std::size_t>(chiffre)] != 0)
+  if (etape_ != EtapeJeu || trait_ == QuiJoue::Moi || chiffre < 1 || chiffre > 9 || operation < 1 ||
+      operation > 4 || joueur_.ChiffreJoue[static_cast<std::size_t>(chiffre)] != 0)
     return resultat;
 
-  NombreCalcul = Appliquer(NombreCalcul, chiffre, operation);
+  nombreCalcul_ = Appliquer(nombreCalcul_, chiffre, operation);
   // Extra starts of the player's turn can move the index past the ten
   // entries; such a result is simply not kept.
-  if (RangHistorique >= 0 && RangHistorique < static_cast<int>(Historique.size()))
-    Historique[static_cast<std::size_t>(RangHistorique)] = NombreCalcul;
+  if (rangHistorique_ >= 0 && rangHistorique_ < static_cast<int>(historique_.size()))
+    historique_[static_cast<std::size_t>(rangHistorique_)] = nombreCalcul_;
 
-  if (NombreCalcul == Joueur.NombreSecret) {
-    Joueur.Score += 5;
-    Message = "Vous marquez 5 points";
+  if (nombreCalcul_ == joueur_.NombreSecret) {
+    joueur_.Score += 5;
+    message_ = "Vous marquez 5 points";
     FinDePartie();
     resultat.partieFinie = true;
     resultat.issue = Issue::Joue;
-    resultat.message = Message;
+    resultat.message = message_;
     return resultat;
   }
-  Joueur.ChiffreJoue[static_cast<std::size_t>(chiffre)] = 1;
-  ++NombreCoups;
-  if (NombreCoups >= kCoupsParPartie) {
+  joueur_.ChiffreJoue[static_cast<std::size_t>(chiffre)] = 1;
+  ++nombreCoups_;
+  if (nombreCoups_ >= kCoupsParPartie) {
     TousLesChiffresJoues();
     resultat.tousLesChiffresJoues = true;
-    resultat.message = Message;
+    resultat.message = message_;
   }
-  Trait = QuiJoue::Moi;
-  TourCommence = false;
+  trait_ = QuiJoue::Moi;
+  tourCommence_ = false;
   resultat.issue = Issue::Joue;
   return resultat;
 }
 
 void JeuTrappe::TousLesChiffresJoues() {
-  Etape = EtapePropositions;
-  Message =
+  etape_ = EtapePropositions;
+  message_ =
       std::string("Tous les chiffres on été joués, ") + "Essayez de deviner mon nombre secret";
 }
 
 void JeuTrappe::FinDePartie() {
-  Etape = EtapeFinie;
+  etape_ = EtapeFinie;
   // Only "Autre partie" goes on; the turn stays with the player meanwhile.
-  Trait = QuiJoue::Vous;
-  TourCommence = true;
+  trait_ = QuiJoue::Vous;
+  tourCommence_ = true;
 }
 
 // ---- The computer ----
 
 std::optional<CoupChoisi> JeuTrappe::ChercherCoup() const {
+  return ChercherCoup(nombreCalcul_, programme_.NombreSecret, programme_.ChiffreJoue);
+}
+
+std::optional<CoupChoisi> JeuTrappe::ChercherCoup(std::int64_t nombre, int secret,
+                                                  const std::array<std::int16_t, 10>& chiffreJoue) {
   // Above every distance that can occur, so the first candidate always passes.
   std::uint64_t meilleurEcart = std::numeric_limits<std::uint64_t>::max();
   std::optional<CoupChoisi> choix;
   for (int d = 1; d <= 9; ++d) {
-    if (Programme.ChiffreJoue[static_cast<std::size_t>(d)] == 1) continue;
+    if (chiffreJoue[static_cast<std::size_t>(d)] == 1) continue;
     for (int operation = 1; operation <= 4; ++operation) {
-      const std::int64_t candidat = Appliquer(NombreCalcul, d, operation);
-      const std::uint64_t ecart = Ecart(Programme.NombreSecret, candidat);
+      const std::int64_t candidat = Appliquer(nombre, d, operation);
+      const std::uint64_t ecart = Ecart(secret, candidat);
       // Equality replaces the choice: the last of equally close moves wins.
       if (ecart <= meilleurEcart) {
         choix = CoupChoisi{d, operation, candidat};
         meilleurEcart = ecart;
       }
-      if (candidat == Programme.NombreSecret) return choix;
+      if (candidat == secret) return choix;
     }
   }
   return choix;
@@ -149,55 +160,51 @@ std::optional<CoupChoisi> JeuTrappe::ChercherCoup() const {
 
 ResultatTrappe JeuTrappe::CoupDuProgramme() {
   ResultatTrappe changements;
-  // A game over stays over: no move, no points, and no reopening of the
-  // proposals, which would let the same game be judged again. Having just
-  // played, it waits for the player's turn: a second move needs the player to
-  // pass.
-  if (Etape == EtapeFinie || (Trait == QuiJoue::Vous && !TourCommence)) return changements;
-  if (NombreCoups < kCoupsParPartie) {
-    Message = "Je réfléchis";
+  if (Choisir(QuiJoue::Moi).suite != Suite::AMoi) return changements;
+  if (nombreCoups_ < kCoupsParPartie) {
+    message_ = "Je réfléchis";
     if (const std::optional<CoupChoisi> coup = ChercherCoup()) {
-      Message = "j'ai joué " + Signe(coup->operation) + " " +
-                static_cast<char>('0' + coup->chiffre) + " ";
-      NombreCalcul = coup->resultat;
-      Programme.ChiffreJoue[static_cast<std::size_t>(coup->chiffre)] = 1;
-      if (NombreCalcul == Programme.NombreSecret) {
-        Programme.Score += 5;
-        Message += std::string("  Je marque 5 points, ") +
-                   "mon nombre secret était = " + TexteCourt(Programme.NombreSecret);
+      message_ = "j'ai joué " + Signe(coup->operation) + " " +
+                 static_cast<char>('0' + coup->chiffre) + " ";
+      nombreCalcul_ = coup->resultat;
+      programme_.ChiffreJoue[static_cast<std::size_t>(coup->chiffre)] = 1;
+      if (nombreCalcul_ == programme_.NombreSecret) {
+        programme_.Score += 5;
+        message_ += std::string("  Je marque 5 points, ") +
+                    "mon nombre secret était = " + TexteCourt(programme_.NombreSecret);
         FinDePartie();
         changements.partieFinie = true;
       }
-      ++NombreCoups;
+      ++nombreCoups_;
     } else {
       // Handed the turn again after its ninth digit: nothing left to play.
-      Message = "Je n'ai plus de chiffre disponible";
+      message_ = "Je n'ai plus de chiffre disponible";
     }
   }
-  if (NombreCoups >= kCoupsParPartie && !changements.partieFinie) {
+  if (nombreCoups_ >= kCoupsParPartie && !changements.partieFinie) {
     TousLesChiffresJoues();
     changements.tousLesChiffresJoues = true;
   }
-  Message += ", à vous";
+  message_ += ", à vous";
   if (!changements.partieFinie) {
-    Trait = QuiJoue::Vous;
-    TourCommence = false;
+    trait_ = QuiJoue::Vous;
+    tourCommence_ = false;
   }
   changements.issue = Issue::Joue;
-  changements.message = Message;
+  changements.message = message_;
   return changements;
 }
 
 // ---- The proposals ----
 
 ResultatTrappe JeuTrappe::JugerPropositions(const std::string& texte) {
-  if (Etape != EtapePropositions || Trait == QuiJoue::Moi) return {};
+  if (etape_ != EtapePropositions || trait_ == QuiJoue::Moi) return {};
   std::int64_t somme = 0;
-  for (const std::int64_t resultat : Historique) somme += resultat;
+  for (const std::int64_t resultat : historique_) somme += resultat;
   // By 9, not by 10: the player's nine results, when entry 0 was not written.
   const std::int64_t PropositionProgramme = DivisionParDefaut(somme, 9);
-  Message = "Moi je vous propose : " + TexteCourt(PropositionProgramme) +
-            ", Mon nombre secret était : " + TexteCourt(Programme.NombreSecret) + ", ";
+  message_ = "Moi je vous propose : " + TexteCourt(PropositionProgramme) +
+             ", Mon nombre secret était : " + TexteCourt(programme_.NombreSecret) + ", ";
 
   double proposition;
   try {
@@ -207,25 +214,25 @@ ResultatTrappe JeuTrappe::JugerPropositions(const std::string& texte) {
     // A number past the range of reals is as far as any proposal can be.
     proposition = std::numeric_limits<double>::infinity();
   }
-  const double erreurJoueur = std::fabs(proposition - Programme.NombreSecret);
+  const double erreurJoueur = std::fabs(proposition - programme_.NombreSecret);
   const auto erreurProgramme =
-      static_cast<double>(Ecart(PropositionProgramme, Joueur.NombreSecret));
+      static_cast<double>(Ecart(PropositionProgramme, joueur_.NombreSecret));
 
   if (erreurJoueur == erreurProgramme) {
-    Message += "Egalité";
-  } else if (proposition == Programme.NombreSecret) {
-    Joueur.Score += 3;
-    Message += "Vous marquez 3 points";
-  } else if (PropositionProgramme == Joueur.NombreSecret) {
-    Programme.Score += 3;
-    Message += "Je marque 3 points";
+    message_ += "Egalité";
+  } else if (proposition == programme_.NombreSecret) {
+    joueur_.Score += 3;
+    message_ += "Vous marquez 3 points";
+  } else if (PropositionProgramme == joueur_.NombreSecret) {
+    programme_.Score += 3;
+    message_ += "Je marque 3 points";
   } else if (erreurJoueur < erreurProgramme) {
-    Joueur.Score += 1;
-    Message += "Vous marquez 1 point";
+    joueur_.Score += 1;
+    message_ += "Vous marquez 1 point";
   } else {
-    Programme.Score += 1;
-    Message += "Je marque 1 point";
+    programme_.Score += 1;
+    message_ += "Je marque 1 point";
   }
   FinDePartie();
-  return {.issue = Issue::Joue, .partieFinie = true, .message = Message};
+  return {.issue = Issue::Joue, .partieFinie = true, .message = message_};
 }

@@ -47,22 +47,21 @@ struct CoupChoisi {
 
 class JeuTrappe {
  public:
-  // Every side plays each digit once, so at most nineteen moves apply in a
-  // game: 64 bits hold every reachable number, and the sum of the history,
-  // exactly.
-  Camp Joueur;
-  Camp Programme;
-  std::int64_t NombreCalcul = 0;
-  int NombreCoups = 0;
-  std::array<std::int64_t, 10> Historique{};  // the number after the player's moves
-  int RangHistorique = 0;
-  EtapeTrappe Etape = EtapeJeu;
-  std::string Message;
+  // What the game holds, read here; only its operations change it.
+  const Camp& Joueur() const { return joueur_; }
+  const Camp& Programme() const { return programme_; }
+  std::int64_t NombreCalcul() const { return nombreCalcul_; }
+  int NombreCoups() const { return nombreCoups_; }
+  // The number after the player's moves.
+  const std::array<std::int64_t, 10>& Historique() const { return historique_; }
+  int RangHistorique() const { return rangHistorique_; }
+  EtapeTrappe Etape() const { return etape_; }
+  const std::string& Message() const { return message_; }
   // Whose turn it is, and whether the player's has begun (the history index
   // moved on). Nobody is chosen in a new game; a move hands the turn to the
   // other side, and the end of a game leaves it with the player.
-  QuiJoue Trait = QuiJoue::Personne;
-  bool TourCommence = false;
+  QuiJoue Trait() const { return trait_; }
+  bool TourCommence() const { return tourCommence_; }
 
   bool operator==(const JeuTrappe&) const = default;
 
@@ -72,18 +71,24 @@ class JeuTrappe {
   static std::int64_t Appliquer(std::int64_t nombre, int chiffre, int operation);
 
   ResultatTrappe NouvellePartie();
+  // "Vous" or "Moi" chosen, by the player or by the game passing the turn:
+  // what follows is the player's turn (TourDuJoueur) or the computer's move
+  // (CoupDuProgramme), each guarded as said there.
+  Choix Choisir(QuiJoue camp) const;
   // The player's turn begins, once: no effect when it has begun already,
   // refused while the computer is to play or once the game is over.
   ResultatTrappe TourDuJoueur();
   // Refused outside EtapeJeu and while the computer is to play. Then the turn
   // goes to the computer, unless the secret is reached.
   ResultatTrappe CoupDuJoueur(int chiffre, int operation);
-  void TousLesChiffresJoues();
-  void FinDePartie();
 
   // The computer's move closest to its secret; nothing when every digit of
   // the computer is played.
   std::optional<CoupChoisi> ChercherCoup() const;
+  // The same search from any number, toward any secret, with the digits
+  // flagged in `chiffreJoue` (index 1 to 9) already played.
+  static std::optional<CoupChoisi> ChercherCoup(std::int64_t nombre, int secret,
+                                                const std::array<std::int16_t, 10>& chiffreJoue);
   // The computer begins, answers, or plays when the player passes; refused
   // twice in a row (before the player's turn has begun) and once the game is
   // over (EtapeFinie). Then the player's turn, to begin.
@@ -92,4 +97,25 @@ class JeuTrappe {
   // Judges the player's proposal as typed against the computer's own; only
   // in the guessing stage, so a game is judged once.
   ResultatTrappe JugerPropositions(const std::string& texte);
+
+ private:
+  void TousLesChiffresJoues();
+  void FinDePartie();
+
+  // The tests' positions, each one a game can reach under the rules.
+  friend struct PositionTrappe;
+
+  // Every side plays each digit once, so at most nineteen moves apply in a
+  // game: 64 bits hold every reachable number, and the sum of the history,
+  // exactly.
+  Camp joueur_;
+  Camp programme_;
+  std::int64_t nombreCalcul_ = 0;
+  int nombreCoups_ = 0;
+  std::array<std::int64_t, 10> historique_{};
+  int rangHistorique_ = 0;
+  EtapeTrappe etape_ = EtapeJeu;
+  std::string message_;
+  QuiJoue trait_ = QuiJoue::Personne;
+  bool tourCommence_ = false;
 };

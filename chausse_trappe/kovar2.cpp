@@ -70,8 +70,8 @@ void kovar2::Form_Load() {
 
 void kovar2::NouvellePartie() {
   const ResultatTrappe partie = jeu_.NouvellePartie();
-  Label1.setCaption(TexteCourt(jeu_.NombreCalcul));
-  Text3.setText(TexteCourt(jeu_.Joueur.NombreSecret));
+  Label1.setCaption(TexteCourt(jeu_.NombreCalcul()));
+  Text3.setText(TexteCourt(jeu_.Joueur().NombreSecret));
   for (ui::OptionButton& option : Option1) {
     option.setVisible(true);
     option.setValue(false);
@@ -85,15 +85,15 @@ void kovar2::NouvellePartie() {
 void kovar2::SuivreEtape(const ResultatTrappe& resultat) {
   if (resultat.tousLesChiffresJoues) Label4[0].setCaption("Proposition");
   if (resultat.partieFinie) {
-    Label5[0].setCaption(TexteCourt(jeu_.Joueur.Score));
-    Label5[1].setCaption(TexteCourt(jeu_.Programme.Score));
+    Label5[0].setCaption(TexteCourt(jeu_.Joueur().Score));
+    Label5[1].setCaption(TexteCourt(jeu_.Programme().Score));
     Command1.setCaption("Autre partie");
   }
 }
 
 // "Valider": a move, a proposal or another game, by the stage.
 void kovar2::Command1_Click() {
-  switch (jeu_.Etape) {
+  switch (jeu_.Etape()) {
     case EtapeJeu:
       return JouerCoup();
     case EtapePropositions:
@@ -105,12 +105,8 @@ void kovar2::Command1_Click() {
 
 void kovar2::JouerCoup() {
   if (ChiffreChoisi <= 0 || OperationChoisie <= 0) return;
-  Option1[ChiffreChoisi - 1].setVisible(false);
-  const int operation = Option2[0].value()   ? 1
-                        : Option2[1].value() ? 2
-                        : Option2[2].value() ? 3
-                                             : 4;
-  const ResultatTrappe coup = jeu_.CoupDuJoueur(ChiffreChoisi, operation);
+  const ResultatTrappe coup = jeu_.CoupDuJoueur(ChiffreChoisi, OperationChoisie);
+  if (coup.issue == Issue::Joue) Option1[ChiffreChoisi - 1].setVisible(false);
   Option2[OperationChoisie - 1].setValue(false);
   OperationChoisie = 0;
   ChiffreChoisi = 0;
@@ -147,16 +143,25 @@ void kovar2::Option2_Click(std::int16_t index) {
   OperationChoisie = index + 1;
 }
 
-// "Vous" begins the player's turn (the engine starts it once); "Moi" plays the
-// computer's move, then hands the turn back.
+// The turn handler: the engine says what choosing this side leads to. A side
+// it refuses gives way to the one that has the turn.
 void kovar2::Option3_Click(std::int16_t index) {
-  Label1.setCaption(TexteCourt(jeu_.NombreCalcul));
-  if (index == static_cast<int>(QuiJoue::Vous)) {
-    jeu_.TourDuJoueur();
-    return;
+  const Choix choix = jeu_.Choisir(static_cast<QuiJoue>(index));
+  Label1.setCaption(TexteCourt(jeu_.NombreCalcul()));
+  switch (choix.suite) {
+    case Suite::AVous:
+      jeu_.TourDuJoueur();
+      return;
+    case Suite::AMoi:
+      return AMoi();
+    default:
+      return Passer();
   }
+}
+
+// The computer's move, then the player's turn, nested, before the message shows.
+void kovar2::AMoi() {
   const ResultatTrappe coup = jeu_.CoupDuProgramme();
-  // The player's turn runs nested, before the message shows.
   Passer();
   if (coup.issue != Issue::Joue) return;
   Label2.setCaption(coup.message);
@@ -165,5 +170,5 @@ void kovar2::Option3_Click(std::int16_t index) {
 
 // Selects the side whose turn the engine says it is; its Click runs, nested.
 void kovar2::Passer() {
-  if (jeu_.Trait != QuiJoue::Personne) Option3.selectOnly(static_cast<int>(jeu_.Trait));
+  if (jeu_.Trait() != QuiJoue::Personne) Option3.selectOnly(static_cast<int>(jeu_.Trait()));
 }

@@ -16,6 +16,9 @@ class kovar2 : public ui::Form {
  public:
   explicit kovar2(JeuTrappe& jeu);
   void Form_Load() override;
+  // The game as it stands, for checks from outside (the monkey); only the
+  // window changes it.
+  const JeuTrappe& Jeu() const { return jeu_; }
 
  private:
   void Command1_Click();
@@ -24,6 +27,7 @@ class kovar2 : public ui::Form {
   void Option2_Click(std::int16_t index);
   void Option3_Click(std::int16_t index);
 
+  void AMoi();
   void JouerCoup();
   void Proposer();
   void AutrePartie();

@@ -27,7 +27,8 @@ function(tolvane_test name)
                        DISCOVERY_MODE PRE_TEST)
 endfunction()
 
-# A game: its engine, standard C++ only, and its window on the window layer.
+# A game: its engine, standard C++ only, and its window on the window layer,
+# which the program's composition links (its list of games says which it offers).
 function(tolvane_game name)
   cmake_parse_arguments(ARG "" "" "ENGINE;WINDOW" ${ARGN})
   add_library(${name} STATIC ${ARG_ENGINE})
@@ -35,4 +36,5 @@ function(tolvane_game name)
   target_link_libraries(${name} PUBLIC shell)
   add_library(${name}_window STATIC ${ARG_WINDOW})
   target_link_libraries(${name}_window PUBLIC ${name} ui)
+  set_property(GLOBAL APPEND PROPERTY TOLVANE_FENETRES ${name}_window)
 endfunction()

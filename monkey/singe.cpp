@@ -34,6 +34,7 @@
 #include "Nombres.h"
 #include "Operations.h"
 #include "avis.h"
+#include "jeux.h"
 #include "kovar1.h"
 #include "kovar2.h"
 #include "kovar3.h"
@@ -54,6 +55,26 @@ void Exiger(bool vrai, const std::string& quoi) {
 
 QWidget* Fenetre(const ui::FormSlot& slot) {
   return slot.form() && slot.form()->isOpen() ? slot.form()->window() : nullptr;
+}
+
+// The open window of one kind among the games', and its form.
+template <class F>
+std::pair<QWidget*, const F*> Ouverte(const Programme& programme) {
+  for (const auto& slot : programme.jeux)
+    if (const F* form = dynamic_cast<const F*>(slot->form()))
+      if (QWidget* f = Fenetre(*slot)) return {f, form};
+  return {nullptr, nullptr};
+}
+
+// The menu's access keys, "Quitter" first, then "Valider".
+std::vector<Qt::Key> TouchesDAcces() {
+  std::vector<Qt::Key> touches{Qt::Key_Q};
+  for (const JeuDuProgramme& jeu : JeuxDuProgramme()) {
+    const char lettre = jeu.bouton.at(jeu.bouton.find('&') + 1);
+    touches.push_back(static_cast<Qt::Key>(Qt::Key_A + (lettre & ~0x20) - 'A'));
+  }
+  touches.push_back(Qt::Key_V);
+  return touches;
 }
 
 // The window tests' helpers, each control checked to exist first.
@@ -118,7 +139,8 @@ class Singe {
 
   std::vector<QWidget*> Ouvertes() {
     std::vector<QWidget*> fenetres;
-    for (const ui::FormSlot* slot : {&p_.menu, &p_.carre, &p_.trappe, &p_.tirs})
+    if (QWidget* f = Fenetre(p_.menu)) fenetres.push_back(f);
+    for (const auto& slot : p_.jeux)
       if (QWidget* f = Fenetre(*slot)) fenetres.push_back(f);
     return fenetres;
   }
@@ -147,7 +169,8 @@ class Singe {
       evenement_ += "fermée", fenetre->close();
     else if (QWidget* menu = Fenetre(p_.menu)) {
       // The menu's buttons while games are open; "Quitter" now and then.
-      const std::string nom = ui::Indexed("Command1", Chance(5) ? 0 : 1 + Tirer(3));
+      const std::string nom =
+          ui::Indexed("Command1", Chance(5) ? 0 : 1 + Tirer(static_cast<int>(p_.jeux.size())));
       evenement_ = "kovar : clic sur " + nom;
       Controle(menu, nom);
       testui::Click(menu, nom);
@@ -207,8 +230,9 @@ class Singe {
   }
 
   void ToucheAcces(QWidget* fenetre) {
-    const Qt::Key touches[] = {Qt::Key_Q, Qt::Key_M, Qt::Key_T, Qt::Key_C, Qt::Key_V};
-    const Qt::Key touche = touches[Tirer(std::size(touches))];
+    static const std::vector<Qt::Key> touches = TouchesDAcces();
+    const Qt::Key touche =
+        touches[static_cast<std::size_t>(Tirer(static_cast<int>(touches.size())))];
     evenement_ += "Alt+" + QKeySequence(touche).toString().toStdString();
     QTest::keyClick(Focalise(fenetre), touche, Qt::AltModifier);
   }
@@ -259,14 +283,14 @@ class Singe {
   }
 
   void VerifierCarre() {
-    QWidget* f = Fenetre(p_.carre);
+    const auto [f, fenetre] = Ouverte<kovar1>(p_);
     if (!f) {
       carre_ = {};
       return;
     }
-    const CarreMagique& jeu = *p_.carreMagique;
+    const CarreMagique& jeu = fenetre->Jeu();
     for (int k = 0; k < 25; ++k)
-      Exiger(Texte(f, Cellule(k)) == TexteCourt(jeu.Grille.cases[static_cast<std::size_t>(k)]),
+      Exiger(Texte(f, Cellule(k)) == TexteCourt(jeu.Grille(k / 5 + 1, k % 5 + 1)),
              "case " + std::to_string(k) + " du carré");
     // Each line taken is painted at both ends in the colour of its side.
     const QColor vous(255, 128, 128), moi(128, 255, 255);
@@ -281,8 +305,8 @@ class Singe {
       Exiger(prise == (ca == vous || ca == moi), "la ligne " + std::to_string(k) + " peinte");
       if (prise) ++peintes[ca == vous ? 0 : 1];
     }
-    Exiger(prises == jeu.LignesPrises && jeu.LignesPrises == jeu.Scores(1) + jeu.Scores(2) &&
-               jeu.LignesPrises <= 8,
+    Exiger(prises == jeu.LignesPrises() && jeu.LignesPrises() == jeu.Scores(1) + jeu.Scores(2) &&
+               jeu.LignesPrises() <= 8,
            "lignes prises et scores");
     Exiger(peintes[0] == jeu.Scores(1) && peintes[1] == jeu.Scores(2), "lignes peintes et scores");
     const std::string message = Texte(f, "Label2");
@@ -291,57 +315,57 @@ class Singe {
     for (const auto& [vous, moi] : {std::pair{5, 3}, {3, 5}, {4, 4}})
       resultatAffiche = resultatAffiche || message == CarreMagique::Resultat(vous, moi);
     if (resultatAffiche)
-      Exiger(jeu.LignesPrises == 8 && message == jeu.Resultat(), "le résultat annoncé");
-    Exiger(Selection(f, "Option1") == jeu.Trait, "le camp choisi est celui qui a le trait");
+      Exiger(jeu.LignesPrises() == 8 && message == jeu.Resultat(), "le résultat annoncé");
+    Exiger(Selection(f, "Option1") == jeu.Trait(), "le camp choisi est celui qui a le trait");
     for (int i = 0; i < 9; ++i)
       if (Coche(f, ui::Indexed("Option3", i)))
-        Exiger(jeu.Chiffre == i + 1, "le chiffre coché est celui du jeu");
+        Exiger(jeu.Chiffre() == i + 1, "le chiffre coché est celui du jeu");
     for (int i = 0; i < 4; ++i)
       if (Coche(f, ui::Indexed("Option2", i)))
-        Exiger(jeu.Operation == Signe(i + 1), "l'opération cochée est celle du jeu");
+        Exiger(jeu.Operation() == Signe(i + 1), "l'opération cochée est celle du jeu");
     // Once under way, a new number shows as soon as it is made; a start number
     // refused again during the game stays as typed, for the player to correct.
-    if (carre_.fenetre == f && jeu.Etat == 0 && jeu.Nombre != carre_.nombre &&
+    if (carre_.fenetre == f && jeu.Etat() == 0 && jeu.Nombre() != carre_.nombre &&
         message != CarreMagique::kDepartInvalide) {
       const std::string affiche = Texte(f, "Text1");
-      Exiger(affiche == TexteCourt(jeu.Nombre) ||
-                 (jeu.LignesPrises == 8 && affiche == TexteCourt(-jeu.Nombre)),
+      Exiger(affiche == TexteCourt(jeu.Nombre()) ||
+                 (jeu.LignesPrises() == 8 && affiche == TexteCourt(-jeu.Nombre())),
              "le nombre affiché");
     }
-    carre_ = {f, jeu.Nombre};
+    carre_ = {f, jeu.Nombre()};
   }
 
   void VerifierTrappe() {
-    QWidget* f = Fenetre(p_.trappe);
+    const auto [f, fenetre] = Ouverte<kovar2>(p_);
     if (!f) return;
-    const JeuTrappe& jeu = *p_.jeuTrappe;
-    Exiger(jeu.NombreCoups <= 18, "au plus 18 coups comptés");
-    Exiger(Selection(f, "Option3") == jeu.Trait, "le camp choisi est celui qui a le trait");
+    const JeuTrappe& jeu = fenetre->Jeu();
+    Exiger(jeu.NombreCoups() <= 18, "au plus 18 coups comptés");
+    Exiger(Selection(f, "Option3") == jeu.Trait(), "le camp choisi est celui qui a le trait");
     // The digit that reaches a secret ends the game before it counts as played.
-    for (int d = 1; d <= 9 && jeu.Etape == EtapeJeu; ++d)
-      Exiger(Visible(f, ui::Indexed("Option1", d - 1)) == (jeu.Joueur.ChiffreJoue[d] == 0),
+    for (int d = 1; d <= 9 && jeu.Etape() == EtapeJeu; ++d)
+      Exiger(Visible(f, ui::Indexed("Option1", d - 1)) == (jeu.Joueur().ChiffreJoue[d] == 0),
              "le chiffre " + std::to_string(d) + " offert tant qu'il n'est pas joué");
     // After the winning move the number from before it stays shown, as designed.
-    if (jeu.Etape == EtapeJeu)
-      Exiger(Texte(f, "Label1") == TexteCourt(jeu.NombreCalcul), "le nombre pour calcul");
-    if (jeu.Joueur.Score != trappe_.vous || jeu.Programme.Score != trappe_.moi) {
-      Exiger(jeu.Joueur.Score >= trappe_.vous && jeu.Programme.Score >= trappe_.moi,
+    if (jeu.Etape() == EtapeJeu)
+      Exiger(Texte(f, "Label1") == TexteCourt(jeu.NombreCalcul()), "le nombre pour calcul");
+    if (jeu.Joueur().Score != trappe_.vous || jeu.Programme().Score != trappe_.moi) {
+      Exiger(jeu.Joueur().Score >= trappe_.vous && jeu.Programme().Score >= trappe_.moi,
              "les scores ne baissent pas");
-      Exiger(Texte(f, "Label5(0)") == TexteCourt(jeu.Joueur.Score) &&
-                 Texte(f, "Label5(1)") == TexteCourt(jeu.Programme.Score),
+      Exiger(Texte(f, "Label5(0)") == TexteCourt(jeu.Joueur().Score) &&
+                 Texte(f, "Label5(1)") == TexteCourt(jeu.Programme().Score),
              "les scores affichés");
     }
-    trappe_ = {jeu.Joueur.Score, jeu.Programme.Score};
+    trappe_ = {jeu.Joueur().Score, jeu.Programme().Score};
   }
 
   void VerifierTirs() {
-    QWidget* f = Fenetre(p_.tirs);
+    const auto [f, fenetre] = Ouverte<kovar3>(p_);
     if (!f) {
       tirs_ = {};
       return;
     }
-    const TirsCroises& jeu = static_cast<kovar3*>(p_.tirs.form())->Jeu();
-    Exiger(Selection(f, "Option1") == jeu.Trait, "le camp choisi est celui qui a le trait");
+    const TirsCroises& jeu = fenetre->Jeu();
+    Exiger(Selection(f, "Option1") == jeu.Trait(), "le camp choisi est celui qui a le trait");
     int reste = 0;
     for (int k = 0; k < 25; ++k) {
       const std::int16_t v = jeu.Grille(k / 5 + 1, k % 5 + 1);
@@ -353,12 +377,12 @@ class Singe {
                "une case prise revient");
       tirs_.prises[static_cast<std::size_t>(k)] = v == 0;
     }
-    Exiger(Texte(f, "Label2(0)") == TexteCourt(jeu.ScoreVous) &&
-               Texte(f, "Label2(1)") == TexteCourt(jeu.ScoreMoi),
+    Exiger(Texte(f, "Label2(0)") == TexteCourt(jeu.ScoreVous()) &&
+               Texte(f, "Label2(1)") == TexteCourt(jeu.ScoreMoi()),
            "les totaux affichés");
     // The totals are the sum of the cells taken: what is left plus them stays
     // what was dealt.
-    const int donne = reste + jeu.ScoreVous + jeu.ScoreMoi;
+    const int donne = reste + jeu.ScoreVous() + jeu.ScoreMoi();
     if (tirs_.fenetre == f) Exiger(donne == tirs_.donne, "les totaux sont les cases prises");
     tirs_.fenetre = f;
     tirs_.donne = donne;

@@ -13,16 +13,23 @@
 
 // ---- The deal and the names of cells ----
 
-void TirsCroises::DistribuerGrille() {
+Debut TirsCroises::DistribuerGrille() {
   for (int ligne = 1; ligne <= 5; ++ligne)
     for (int colonne = 1; colonne <= 5; ++colonne)
-      Grille(ligne, colonne) = static_cast<std::int16_t>(EntierAuHasard(9, 1));
-  ScoreMoi = 0;
-  ScoreVous = 0;
-  PremierCoup = true;
-  PartieFinie = false;
-  Trait = QuiJoue::Moi;
-  TourCommence = false;
+      grille_(ligne, colonne) = static_cast<std::int16_t>(EntierAuHasard(9, 1));
+  scoreMoi_ = 0;
+  scoreVous_ = 0;
+  premierCoup_ = true;
+  partieFinie_ = false;
+  trait_ = QuiJoue::Moi;
+  tourCommence_ = false;
+  return {};
+}
+
+Choix TirsCroises::Choisir(QuiJoue camp) const {
+  if (partieFinie_ || camp != trait_) return {};
+  if (camp == QuiJoue::Vous && tourCommence_) return {.issue = Issue::SansEffet};
+  return {.issue = Issue::Joue, .suite = camp == QuiJoue::Vous ? Suite::AVous : Suite::AMoi};
 }
 
 int TirsCroises::IndexCase(int ligne, int colonne) {
@@ -40,29 +47,29 @@ std::string TirsCroises::NomCase(int ligne, int colonne) {
 }
 
 std::string TirsCroises::LibelleCase(int ligne, int colonne) const {
-  return std::string(1, TexteNombre(Grille(ligne, colonne)).back());
+  return std::string(1, TexteNombre(grille_(ligne, colonne)).back());
 }
 
 // ---- The player ----
 
 ResultatTour TirsCroises::TourJoueur() {
-  if (PartieFinie || Trait != QuiJoue::Vous) return {};
-  if (TourCommence) return {.issue = Issue::SansEffet};
-  LigneAutorisee = LigneMoi;
-  ColonneAutorisee = ColonneMoi;
-  ResultatTour tour{.issue = Issue::Joue, .ligne = LigneAutorisee, .colonne = ColonneAutorisee};
+  if (const Choix choix = Choisir(QuiJoue::Vous); choix.suite != Suite::AVous)
+    return {.issue = choix.issue};
+  ligneAutorisee_ = ligneMoi_;
+  colonneAutorisee_ = colonneMoi_;
+  ResultatTour tour{.issue = Issue::Joue, .ligne = ligneAutorisee_, .colonne = colonneAutorisee_};
   bool peutJouer = false;
   for (int k = 1; k <= 5 && !peutJouer; ++k)
-    peutJouer = Grille(k, ColonneAutorisee) != 0 || Grille(LigneAutorisee, k) != 0;
+    peutJouer = grille_(k, colonneAutorisee_) != 0 || grille_(ligneAutorisee_, k) != 0;
   tour.partieFinie = !peutJouer;
   if (peutJouer) {
-    tour.message = "Vous pouvez jouer ligne " + TexteCourt(LigneAutorisee) + " ou colonne " +
-                   LettreColonne(ColonneAutorisee);
-    TourCommence = true;
+    tour.message = "Vous pouvez jouer ligne " + TexteCourt(ligneAutorisee_) + " ou colonne " +
+                   LettreColonne(colonneAutorisee_);
+    tourCommence_ = true;
   } else {
     tour.message = "Vous ne pouvez plus jouer";
     tour.verdict = Verdict();
-    PartieFinie = true;
+    partieFinie_ = true;
   }
   return tour;
 }
@@ -70,18 +77,26 @@ ResultatTour TirsCroises::TourJoueur() {
 ResultatCoupJoueur TirsCroises::CoupJoueur(int index) {
   const int ligne = static_cast<int>(PartieEntiere(index / 5.0)) + 1;
   const int colonne = index % 5 + 1;
-  if (PartieFinie || Trait != QuiJoue::Vous || !TourCommence ||
-      (ligne != LigneAutorisee && colonne != ColonneAutorisee))
+  if (partieFinie_ || trait_ != QuiJoue::Vous || !tourCommence_ ||
+      (ligne != ligneAutorisee_ && colonne != colonneAutorisee_))
     return {};
-  const std::int16_t valeur = Grille(ligne, colonne);
-  ScoreVous = static_cast<std::int16_t>(ScoreVous + valeur);
-  Grille(ligne, colonne) = 0;
-  LigneVous = static_cast<std::int16_t>(ligne);
-  ColonneVous = static_cast<std::int16_t>(colonne);
-  PremierCoup = false;
-  Trait = QuiJoue::Moi;
-  TourCommence = false;
-  return {.issue = Issue::Joue, .valeur = valeur, .score = ScoreVous};
+  const std::int16_t valeur =
+      Prendre(ligne, colonne, scoreVous_, ligneVous_, colonneVous_, QuiJoue::Moi);
+  return {.issue = Issue::Joue, .valeur = valeur, .score = scoreVous_};
+}
+
+std::int16_t TirsCroises::Prendre(int ligne, int colonne, std::int16_t& score,
+                                  std::int16_t& ligneCamp, std::int16_t& colonneCamp,
+                                  QuiJoue suivant) {
+  const std::int16_t valeur = grille_(ligne, colonne);
+  score = static_cast<std::int16_t>(score + valeur);
+  grille_(ligne, colonne) = 0;
+  ligneCamp = static_cast<std::int16_t>(ligne);
+  colonneCamp = static_cast<std::int16_t>(colonne);
+  premierCoup_ = false;
+  trait_ = suivant;
+  tourCommence_ = false;
+  return valeur;
 }
 
 // ---- The computer ----
@@ -90,7 +105,7 @@ std::optional<CaseChoisie> TirsCroises::ChercherCoup() const {
   std::vector<int> LignesCandidates, ColonnesCandidates;
   int meilleure = -1;
   auto visiter = [&](int ligne, int colonne) {
-    const int v = Grille(ligne, colonne);
+    const int v = grille_(ligne, colonne);
     if (v < meilleure) return;
     if (v > meilleure) {
       meilleure = v;
@@ -100,12 +115,12 @@ std::optional<CaseChoisie> TirsCroises::ChercherCoup() const {
     LignesCandidates.push_back(ligne);
     ColonnesCandidates.push_back(colonne);
   };
-  if (PremierCoup) {
+  if (premierCoup_) {
     for (int ligne = 1; ligne <= 5; ++ligne)
       for (int colonne = 1; colonne <= 5; ++colonne) visiter(ligne, colonne);
   } else {
-    for (int colonne = 1; colonne <= 5; ++colonne) visiter(LigneVous, colonne);
-    for (int ligne = 1; ligne <= 5; ++ligne) visiter(ligne, ColonneVous);
+    for (int colonne = 1; colonne <= 5; ++colonne) visiter(ligneVous_, colonne);
+    for (int ligne = 1; ligne <= 5; ++ligne) visiter(ligne, colonneVous_);
   }
 
   // Among equal values, the cell whose row and column leave the player the
@@ -118,8 +133,8 @@ std::optional<CaseChoisie> TirsCroises::ChercherCoup() const {
     for (std::size_t k = 0; k < n; ++k) {
       const int r = LignesCandidates[k], c = ColonnesCandidates[k];
       for (int m = 1; m <= 5; ++m) {
-        if (m != c) ReponsesLigne[k] = std::max<int>(ReponsesLigne[k], Grille(r, m));
-        if (m != r) ReponsesColonne[k] = std::max<int>(ReponsesColonne[k], Grille(m, c));
+        if (m != c) ReponsesLigne[k] = std::max<int>(ReponsesLigne[k], grille_(r, m));
+        if (m != r) ReponsesColonne[k] = std::max<int>(ReponsesColonne[k], grille_(m, c));
       }
       const int reponse = std::max(ReponsesLigne[k], ReponsesColonne[k]);
       if (k == 0 || reponse < plusFaible) {
@@ -130,35 +145,29 @@ std::optional<CaseChoisie> TirsCroises::ChercherCoup() const {
   }
 
   const int ligne = LignesCandidates[choisi], colonne = ColonnesCandidates[choisi];
-  if (Grille(ligne, colonne) == 0) return std::nullopt;
+  if (grille_(ligne, colonne) == 0) return std::nullopt;
   return CaseChoisie{ligne, colonne};
 }
 
 ResultatCoupOrdinateur TirsCroises::CoupOrdinateur() {
-  if (PartieFinie || Trait != QuiJoue::Moi) return {};
+  if (Choisir(QuiJoue::Moi).suite != Suite::AMoi) return {};
   ResultatCoupOrdinateur coup{.issue = Issue::Joue};
-  coup.reflexion = PremierCoup ? "Je commence, je réfléchis" : "c'est à moi, je réfléchis";
+  coup.reflexion = premierCoup_ ? "Je commence, je réfléchis" : "c'est à moi, je réfléchis";
   const std::optional<CaseChoisie> choix = ChercherCoup();
   if (!choix) {
     coup.message = "Je ne peux plus jouer";
     coup.verdict = Verdict();
     coup.partieFinie = true;
-    PartieFinie = true;
+    partieFinie_ = true;
     return coup;
   }
   const int ligne = choix->ligne, colonne = choix->colonne;
-  const std::int16_t valeur = Grille(ligne, colonne);
-  ScoreMoi = static_cast<std::int16_t>(ScoreMoi + valeur);
-  Grille(ligne, colonne) = 0;
-  LigneMoi = static_cast<std::int16_t>(ligne);
-  ColonneMoi = static_cast<std::int16_t>(colonne);
-  PremierCoup = false;
-  Trait = QuiJoue::Vous;
-  TourCommence = false;
-  coup.ligne = LigneMoi;
-  coup.colonne = ColonneMoi;
+  const std::int16_t valeur =
+      Prendre(ligne, colonne, scoreMoi_, ligneMoi_, colonneMoi_, QuiJoue::Vous);
+  coup.ligne = ligneMoi_;
+  coup.colonne = colonneMoi_;
   coup.valeur = valeur;
-  coup.score = ScoreMoi;
+  coup.score = scoreMoi_;
   coup.message = "J'ai joué " + NomCase(ligne, colonne) + " , à vous";
   return coup;
 }
@@ -166,7 +175,7 @@ ResultatCoupOrdinateur TirsCroises::CoupOrdinateur() {
 // ---- The end ----
 
 std::string TirsCroises::Verdict() const {
-  if (ScoreMoi > ScoreVous) return "J'ai gagné";
-  if (ScoreMoi < ScoreVous) return "Bravo : vous avez gagné !";
+  if (scoreMoi_ > scoreVous_) return "J'ai gagné";
+  if (scoreMoi_ < scoreVous_) return "Bravo : vous avez gagné !";
   return "Pas mal : Egalité";
 }

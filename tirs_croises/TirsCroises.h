@@ -59,25 +59,35 @@ struct CaseChoisie {
 
 class TirsCroises {
  public:
-  GrilleTirs Grille;
-  std::int16_t ScoreMoi = 0;
-  std::int16_t ScoreVous = 0;
-  bool PremierCoup = true;
+  // What the game holds, read here; only its operations change it.
+  std::int16_t Grille(int ligne, int colonne) const { return grille_(ligne, colonne); }
+  std::int16_t ScoreMoi() const { return scoreMoi_; }
+  std::int16_t ScoreVous() const { return scoreVous_; }
+  bool PremierCoup() const { return premierCoup_; }
   // 0 until the side concerned has taken a cell.
-  std::int16_t LigneMoi = 0, ColonneMoi = 0;
-  std::int16_t LigneAutorisee = 0, ColonneAutorisee = 0;
-  std::int16_t LigneVous = 0, ColonneVous = 0;
+  std::int16_t LigneMoi() const { return ligneMoi_; }
+  std::int16_t ColonneMoi() const { return colonneMoi_; }
+  std::int16_t LigneAutorisee() const { return ligneAutorisee_; }
+  std::int16_t ColonneAutorisee() const { return colonneAutorisee_; }
+  std::int16_t LigneVous() const { return ligneVous_; }
+  std::int16_t ColonneVous() const { return colonneVous_; }
   // Set once a side has been found unable to play. From then on every move is
   // refused, so that nothing taken after the verdict can contradict it.
-  bool PartieFinie = false;
+  bool PartieFinie() const { return partieFinie_; }
   // The computer opens. The player's turn begins once (TourCommence), then a
   // move of either side hands the turn to the other: neither side moves out of
   // turn, nor the computer twice in a row.
-  QuiJoue Trait = QuiJoue::Moi;
-  bool TourCommence = false;
+  QuiJoue Trait() const { return trait_; }
+  bool TourCommence() const { return tourCommence_; }
 
-  // 25 draws, row by row, each the integer part of a draw from 1 up to 10.
-  void DistribuerGrille();
+  // 25 draws, row by row, each the integer part of a draw from 1 up to 10;
+  // the computer opens.
+  Debut DistribuerGrille();
+  // "Vous" or "Moi" chosen, by the player or by the game passing the turn:
+  // refused out of turn and after the verdict, no effect once the player's
+  // turn has begun; else the player's turn (TourJoueur) or the computer's move
+  // (CoupOrdinateur) follows.
+  Choix Choisir(QuiJoue camp) const;
 
   static int IndexCase(int ligne, int colonne);
   static std::string LettreColonne(int colonne);
@@ -96,4 +106,24 @@ class TirsCroises {
   std::string Verdict() const;
 
   bool operator==(const TirsCroises&) const = default;
+
+ private:
+  // The player's or the computer's move on a free cell it may take: the cell
+  // taken, its value added to the side's total, the turn to the other side.
+  std::int16_t Prendre(int ligne, int colonne, std::int16_t& score, std::int16_t& ligneCamp,
+                       std::int16_t& colonneCamp, QuiJoue suivant);
+
+  // The tests' positions, each one a game can reach under the rules.
+  friend struct PositionTirs;
+
+  GrilleTirs grille_;
+  std::int16_t scoreMoi_ = 0;
+  std::int16_t scoreVous_ = 0;
+  bool premierCoup_ = true;
+  std::int16_t ligneMoi_ = 0, colonneMoi_ = 0;
+  std::int16_t ligneAutorisee_ = 0, colonneAutorisee_ = 0;
+  std::int16_t ligneVous_ = 0, colonneVous_ = 0;
+  bool partieFinie_ = false;
+  QuiJoue trait_ = QuiJoue::Moi;
+  bool tourCommence_ = false;
 };

@@ -52,7 +52,7 @@ kovar3::kovar3() : ui::Form("kovar3", "Tirs Croisés", 5520, 4110) {
 }
 
 void kovar3::Form_Load() {
-  jeu_.DistribuerGrille();
+  if (jeu_.DistribuerGrille().issue != Issue::Joue) return;
   for (int k = 0; k < 25; ++k) Command1[k].setCaption(jeu_.LibelleCase(k / 5 + 1, k % 5 + 1));
   Passer();
   for (auto& cellule : Command1) {
@@ -63,11 +63,17 @@ void kovar3::Form_Load() {
   }
 }
 
+// The turn handler: the engine says what choosing this side leads to. A side
+// it refuses gives way to the one that has the turn.
 void kovar3::Option1_Click(std::int16_t index) {
-  if (index == static_cast<int>(QuiJoue::Moi))
-    AMoi();
-  else
-    AVous();
+  switch (jeu_.Choisir(static_cast<QuiJoue>(index)).suite) {
+    case Suite::AVous:
+      return AVous();
+    case Suite::AMoi:
+      return AMoi();
+    default:
+      return Passer();
+  }
 }
 
 void kovar3::Command1_Click(std::int16_t index) {
@@ -80,7 +86,7 @@ void kovar3::Command1_Click(std::int16_t index) {
 
 void kovar3::AMoi() {
   const ResultatCoupOrdinateur coup = jeu_.CoupOrdinateur();
-  if (coup.issue != Issue::Joue) return Passer();
+  if (coup.issue != Issue::Joue) return;
   Label1.setCaption(coup.reflexion);
   if (coup.partieFinie) {
     Label1.setCaption(coup.message);
@@ -93,14 +99,10 @@ void kovar3::AMoi() {
   Passer();
 }
 
-// The player's turn begins: the offered row and column are highlighted. Begun
-// already, nothing changes.
+// The player's turn begins: the offered row and column are highlighted.
 void kovar3::AVous() {
   const ResultatTour tour = jeu_.TourJoueur();
-  if (tour.issue != Issue::Joue) {
-    if (tour.issue == Issue::Refuse) Passer();
-    return;
-  }
+  if (tour.issue != Issue::Joue) return;
   for (auto& cellule : Command1) cellule.setBackColor(ui::Desktop);
   for (auto& entete : Command2) entete.setBackColor(ui::Desktop);
   Label1.setCaption(tour.message);
@@ -118,5 +120,5 @@ void kovar3::AVous() {
 
 // Selects the side whose turn the engine says it is; its Click runs, nested.
 void kovar3::Passer() {
-  Option1.selectOnly(static_cast<int>(jeu_.Trait));
+  Option1.selectOnly(static_cast<int>(jeu_.Trait()));
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The engine of "Carré Magique": the parameter file, line matching, the
-// player's and the computer's moves, and the end of the game.
+// The engine of "Carré Magique": a new game, line matching, the player's and
+// the computer's moves, and the end of the game.
 
 #include "CarreMagique.h"
 
@@ -11,26 +11,24 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "Calculs.h"
 #include "Essai.h"
 #include "Nombres.h"
+#include "PositionCarre.h"
 
 namespace {
 
-std::vector<std::string> Textes(const CarreMagique& jeu) {
-  std::vector<std::string> textes;
-  for (int ligne = 1; ligne <= 5; ++ligne)
-    for (int colonne = 1; colonne <= 5; ++colonne)
-      textes.push_back(TexteCourt(jeu.Grille(ligne, colonne)));
-  return textes;
-}
-
 std::vector<std::string> Lignes(const CarreMagique& jeu) {
-  return {jeu.Lignes.valeurs.begin(), jeu.Lignes.valeurs.end()};
+  std::vector<std::string> lignes;
+  for (int k = 1; k <= 8; ++k) lignes.push_back(jeu.Lignes(k));
+  return lignes;
 }
 
 // A game of the usual square just opened.
@@ -40,165 +38,42 @@ class CarreMagiquePartie : public Essai {
     dossier.Ecrire(kCarre);
     jeu.NouvellePartie(dossier.repertoire());
   }
-  // Only these lines are left to take; the others are taken.
+  // Only these lines are left to take; the player took the others.
   void Restent(std::vector<std::pair<int, std::string>> lignes) {
-    for (int k = 1; k <= 8; ++k) jeu.Lignes(k) = CarreMagique::kPrise;
-    for (auto& [k, texte] : lignes) jeu.Lignes(k) = texte;
+    PositionCarre::Restent(jeu, lignes, 8);
   }
   void Choisir(char signe, int chiffre) {
     jeu.ChoisirOperation(static_cast<int>(std::string("+-*/").find(signe)));
     jeu.ChoisirChiffre(chiffre - 1);
   }
-  // A game under way, this side to move.
-  void AuTrait(QuiJoue camp) {
-    jeu.Etat = 0;
-    jeu.Trait = camp;
+  // The player's move from `avant`.
+  CoupJoueur Jouer(double avant, char signe, int chiffre) {
+    PositionCarre::Nombre(jeu, avant);
+    Choisir(signe, chiffre);
+    return jeu.JouerCoup();
   }
 
   DossierEssai dossier;
   CarreMagique jeu;
 };
 
-// ---- The parameter file ----
-
-using CarreMagiqueFichier = Essai;
-
-TEST_F(CarreMagiqueFichier, ItemsInAnyMixOfCommasLineBreaksBlanksAndQuotes) {
-  DossierEssai dossier;
-  dossier.Ecrire(
-      "  07 , \"1\",6\r\n"
-      "\n"
-      "3,\"a,b\"   ,\r"
-      "  7  \n"
-      "4,9,2,\"816\",\" 357 \",\r\n"
-      ",x,834,159\n"
-      "672,852,654,999,\"encore\n");
-  CarreMagique jeu;
-  jeu.NouvellePartie(dossier.repertoire());
-  const std::vector<std::string> attendu = {
-      ".", ".", ".",   ".", ".",  //
-      ".", "7", "1",   "6", ".",  // 07 read as a number, quotes dropped
-      ".", "3", "a,b", "7", ".",  // a comma inside quotes belongs to its item
-      ".", "4", "9",   "2", ".",  //
-      ".", ".", ".",   ".", "."};
-  EXPECT_EQ(Textes(jeu), attendu);
-  EXPECT_TRUE(jeu.Grille(2, 2).estNombre());
-  EXPECT_TRUE(jeu.Grille(3, 3).estTexte());
-  // A comma that ends a line adds nothing; one that begins a line gives an
-  // empty item; blanks inside quotes stay; the eighteenth item is not read.
-  EXPECT_EQ(Lignes(jeu),
-            (std::vector<std::string>{"816", " 357 ", "", "x", "834", "159", "672", "852"}));
-  EXPECT_EQ(jeu.Scores(1), 0);
-  EXPECT_EQ(jeu.Scores(2), 0);
-  EXPECT_EQ(jeu.LignesPrises, 0);
-  EXPECT_EQ(jeu.Nombre, 0);
-  EXPECT_EQ(jeu.Etat, -1);
-}
-
-TEST_F(CarreMagiqueFichier, LineItemsStayTextsAndOtherItemsShowUnchanged) {
-  DossierEssai dossier;
-  dossier.Ecrire("-1.50,1e999,+2,x1,1.,.5,3e1,1 2,\"\"\n007,08,09,10,11,12,13,14\n");
-  CarreMagique jeu;
-  jeu.NouvellePartie(dossier.repertoire());
-  // Square items that read as numbers are shown as numbers; "." is the
-  // decimal point of the file.
-  EXPECT_EQ(TexteCourt(jeu.Grille(2, 2)), "-1.5");
-  EXPECT_EQ(TexteCourt(jeu.Grille(2, 3)), "1e999");  // past a double: kept as written
-  EXPECT_EQ(TexteCourt(jeu.Grille(2, 4)), "2");
-  EXPECT_EQ(TexteCourt(jeu.Grille(3, 2)), "x1");
-  EXPECT_EQ(TexteCourt(jeu.Grille(3, 3)), "1");
-  EXPECT_EQ(TexteCourt(jeu.Grille(3, 4)), "0.5");
-  EXPECT_EQ(TexteCourt(jeu.Grille(4, 2)), "30");
-  EXPECT_EQ(TexteCourt(jeu.Grille(4, 3)), "1 2");
-  EXPECT_EQ(TexteCourt(jeu.Grille(4, 4)), "");
-  EXPECT_EQ(jeu.Lignes(1), "007");
-  EXPECT_EQ(jeu.Lignes(8), "14");
-}
-
-TEST_F(CarreMagiqueFichier, AFileThatCannotGiveSeventeenItemsLeavesTheGameAsItWas) {
-  struct Cas {
-    const char* nom;
-    std::function<void(const DossierEssai&)> preparer;
-    std::string fin;
-  };
-  const std::vector<Cas> cas = {
-      {"absent", [](const DossierEssai&) {}, "» est introuvable."},
-      {"dossier", [](const DossierEssai& d) { std::filesystem::create_directory(d.fichier()); },
-       "» est un dossier, pas un fichier."},
-      {"vide", [](const DossierEssai& d) { d.Ecrire(" \n\n"); },
-       "» ne contient aucun élément ; il en faut dix-sept."},
-      {"un", [](const DossierEssai& d) { d.Ecrire("8"); },
-       "» ne contient qu'un élément ; il en faut dix-sept."},
-      {"seize",
-       [](const DossierEssai& d) { d.Ecrire("8,1,6,3,5,7,4,9,2,816,357,492,834,159,672,852"); },
-       "» ne contient que 16 éléments ; il en faut dix-sept."},
-  };
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(c.nom);
-    DossierEssai bon, mauvais;
-    bon.Ecrire(kCarre);
-    c.preparer(mauvais);
-    CarreMagique jeu;
-    jeu.NouvellePartie(bon.repertoire());
-    jeu.Nombre = 159;
-    jeu.Etat = 0;
-    jeu.TerminerCoup();
-    const CarreMagique avant = jeu;
-    try {
-      jeu.NouvellePartie(mauvais.repertoire());
-      ADD_FAILURE() << "no failure";
-    } catch (const ErreurParametres& erreur) {
-      EXPECT_EQ(std::string(erreur.what()), "Le fichier « " + mauvais.fichier() + " " + c.fin);
-    }
-    EXPECT_EQ(jeu, avant);
-  }
-}
-
-TEST_F(CarreMagiqueFichier, TheFileBesideTheProgramIsAMagicSquareWithItsLines) {
-  CarreMagique jeu;
-  jeu.NouvellePartie(DOSSIER_PROGRAMME);
-  auto chiffre = [&](int cellule) {
-    return static_cast<int>(jeu.Grille(cellule / 5 + 1, cellule % 5 + 1).enDouble());
-  };
-  const int lignes[8][3] = {{6, 7, 8},   {11, 12, 13}, {16, 17, 18}, {6, 11, 16},
-                            {7, 12, 17}, {8, 13, 18},  {6, 12, 18},  {8, 12, 16}};
-  std::vector<int> chiffres;
-  for (int cellule : {6, 7, 8, 11, 12, 13, 16, 17, 18}) chiffres.push_back(chiffre(cellule));
-  std::sort(chiffres.begin(), chiffres.end());
-  EXPECT_EQ(chiffres, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-  for (int k = 1; k <= 8; ++k) {
-    std::string cellules;
-    int somme = 0;
-    for (int cellule : lignes[k - 1]) {
-      cellules += std::to_string(chiffre(cellule));
-      somme += chiffre(cellule);
-    }
-    std::string texte = jeu.Lignes(k);
-    std::sort(cellules.begin(), cellules.end());
-    std::sort(texte.begin(), texte.end());
-    EXPECT_EQ(somme, 15) << k;
-    EXPECT_EQ(texte, cellules) << k;
-  }
-}
-
 TEST_F(CarreMagiquePartie, ANewGameResetsTheBoardButKeepsTheChoicesAndTheSideToCredit) {
   Choisir('*', 7);
   jeu.JouerCoup();  // 0 * 7
-  jeu.Nombre = 159;
-  jeu.Etat = 0;
-  jeu.TerminerCoup();
+  PositionCarre::EnCours(jeu, 158, QuiJoue::Vous);
+  ASSERT_EQ(Jouer(158, '+', 1).fin.ligne, 5);
   Choisir('/', 4);
   jeu.NouvellePartie(dossier.repertoire());
   EXPECT_EQ(Lignes(jeu),
             (std::vector<std::string>{"816", "357", "492", "834", "159", "672", "852", "654"}));
-  EXPECT_EQ(jeu.Scores(1) + jeu.Scores(2) + jeu.LignesPrises, 0);
-  EXPECT_EQ(jeu.Nombre, 0);
-  EXPECT_EQ(jeu.Etat, -1);
-  EXPECT_EQ(jeu.Operation, "/");
-  EXPECT_EQ(jeu.IndiceOperation, 3);
-  EXPECT_EQ(jeu.Chiffre, 4);
-  EXPECT_EQ(jeu.JoueurCourant, 1);
-  EXPECT_EQ(jeu.Trait, QuiJoue::Personne);
+  EXPECT_EQ(jeu.Scores(1) + jeu.Scores(2) + jeu.LignesPrises(), 0);
+  EXPECT_EQ(jeu.Nombre(), 0);
+  EXPECT_EQ(jeu.Etat(), -1);
+  EXPECT_EQ(jeu.Operation(), "/");
+  EXPECT_EQ(jeu.IndiceOperation(), 3);
+  EXPECT_EQ(jeu.Chiffre(), 4);
+  EXPECT_EQ(jeu.JoueurCourant(), 1);
+  EXPECT_EQ(jeu.Trait(), QuiJoue::Personne);
 }
 
 // ---- Line matching ----
@@ -339,17 +214,12 @@ TEST_F(CarreMagiquePartie, FractionsMatchNothingUnderEitherDecimalSeparator) {
 }
 
 TEST_F(CarreMagiquePartie, ATakenLineIsNeverTakenAgain) {
-  jeu.JoueurCourant = 1;
-  jeu.Nombre = 618;
-  const FinDeCoup premier = jeu.TerminerCoup();
+  const FinDeCoup premier = Jouer(617, '+', 1).fin;
   EXPECT_EQ(premier.ligne, 1);
-  EXPECT_EQ(premier.camp, 1);
+  EXPECT_EQ(premier.camp, QuiJoue::Vous);
   EXPECT_EQ(jeu.Lignes(1), "...");
-  for (double nombre : {618.0, 861.0, 168.0}) {
-    jeu.Nombre = nombre;
-    EXPECT_EQ(jeu.TerminerCoup().ligne, 0);
-  }
-  EXPECT_EQ(jeu.LignesPrises, 1);
+  for (double nombre : {618.0, 861.0, 168.0}) EXPECT_EQ(Jouer(nombre - 1, '+', 1).fin.ligne, 0);
+  EXPECT_EQ(jeu.LignesPrises(), 1);
   EXPECT_EQ(jeu.Scores(1), 1);
 }
 
@@ -376,20 +246,20 @@ TEST_F(CarreMagiquePartie, PlayerMovesApplyTheOperationOrAreRefused) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::to_string(c.avant) + c.signe + std::to_string(c.chiffre));
-    jeu.Nombre = c.avant;
-    jeu.JoueurCourant = 2;
+    PositionCarre::Nombre(jeu, c.avant);
+    PositionCarre::DernierCoupDe(jeu, 2);
     Choisir(c.signe, c.chiffre);
     const CarreMagique avant = jeu;
     const CoupJoueur coup = jeu.JouerCoup();
     EXPECT_EQ(coup.issue, c.issue);
     EXPECT_EQ(coup.message, c.message);
-    EXPECT_EQ(jeu.Nombre, c.apres);
+    EXPECT_EQ(jeu.Nombre(), c.apres);
     if (c.issue == Issue::Refuse) {  // nothing moves: the same move can be corrected
       EXPECT_EQ(jeu, avant);
     } else {
       EXPECT_EQ(coup.chiffre, c.chiffre);
-      EXPECT_EQ(jeu.Chiffre, 0);
-      EXPECT_EQ(jeu.JoueurCourant, 1);
+      EXPECT_EQ(jeu.Chiffre(), 0);
+      EXPECT_EQ(jeu.JoueurCourant(), 1);
       EXPECT_EQ(coup.fin.texteNombre, TexteCourt(c.apres));
       EXPECT_FALSE(coup.fin.partieFinie);  // the turn passes
     }
@@ -397,52 +267,51 @@ TEST_F(CarreMagiquePartie, PlayerMovesApplyTheOperationOrAreRefused) {
 }
 
 TEST_F(CarreMagiquePartie, NoDigitDoesNothingAndNoOperationLeavesTheNumber) {
-  jeu.Nombre = 40;
+  PositionCarre::Nombre(jeu, 40);
   EXPECT_EQ(jeu.JouerCoup().issue, Issue::SansEffet);
-  EXPECT_EQ(jeu.Nombre, 40);
+  EXPECT_EQ(jeu.Nombre(), 40);
 
   CarreMagique neuf;  // no operation chosen yet in the run
   neuf.NouvellePartie(dossier.repertoire());
-  neuf.Nombre = 40;
-  neuf.JoueurCourant = 2;
+  PositionCarre::Nombre(neuf, 40);
+  PositionCarre::DernierCoupDe(neuf, 2);
   neuf.ChoisirChiffre(4);
   const CoupJoueur coup = neuf.JouerCoup();
   EXPECT_EQ(coup.issue, Issue::Joue);
   EXPECT_EQ(coup.fin.texteNombre, "40");
   EXPECT_FALSE(coup.fin.partieFinie);
-  EXPECT_EQ(neuf.Chiffre, 0);
-  EXPECT_EQ(neuf.JoueurCourant, 1);
+  EXPECT_EQ(neuf.Chiffre(), 0);
+  EXPECT_EQ(neuf.JoueurCourant(), 1);
 }
 
 TEST_F(CarreMagiquePartie, TheOperationStaysInForceAfterAMove) {
   Choisir('*', 3);
-  jeu.Nombre = 2;
+  PositionCarre::Nombre(jeu, 2);
   jeu.JouerCoup();
-  EXPECT_EQ(jeu.Nombre, 6);
+  EXPECT_EQ(jeu.Nombre(), 6);
   jeu.ChoisirChiffre(6);  // only a digit
   EXPECT_EQ(jeu.JouerCoup().issue, Issue::Joue);
-  EXPECT_EQ(jeu.Nombre, 42);
-  EXPECT_EQ(jeu.Operation, "*");
-  EXPECT_EQ(jeu.IndiceOperation, 2);
+  EXPECT_EQ(jeu.Nombre(), 42);
+  EXPECT_EQ(jeu.Operation(), "*");
+  EXPECT_EQ(jeu.IndiceOperation(), 2);
 }
 
 TEST_F(CarreMagiquePartie, RepeatedProductsStopAtTheRangeOfADouble) {
   AmorcerHasard(1);
   Choisir('*', 9);
-  jeu.Nombre = 9;
   int refus = 0;
-  AuTrait(QuiJoue::Vous);
+  PositionCarre::EnCours(jeu, 9, QuiJoue::Vous);
   for (int i = 0; i < 400; ++i) {
     jeu.ChoisirChiffre(8);
     const CoupJoueur coup = jeu.JouerCoup();
     if (coup.issue == Issue::Refuse) ++refus;
-    ASSERT_TRUE(std::isfinite(jeu.Nombre));
+    ASSERT_TRUE(std::isfinite(jeu.Nombre()));
     jeu.Choisir(QuiJoue::Moi);                           // after a refused move, the player passes
     ASSERT_EQ(jeu.CoupOrdinateur().issue, Issue::Joue);  // multiplies too, never past the range
-    ASSERT_TRUE(std::isfinite(jeu.Nombre));
+    ASSERT_TRUE(std::isfinite(jeu.Nombre()));
   }
   EXPECT_GT(refus, 0);
-  EXPECT_GT(jeu.Nombre, 1e300);
+  EXPECT_GT(jeu.Nombre(), 1e300);
 }
 
 // ---- The start number ----
@@ -464,15 +333,15 @@ TEST_F(CarreMagiquePartie, TypedStartNumbers) {
     for (const Cas& c : cas) {
       SCOPED_TRACE(c.texte + " " + separateur);
       jeu.NouvellePartie(dossier.repertoire());
-      jeu.Nombre = 77;
+      PositionCarre::Nombre(jeu, 77);
       const Depart depart = jeu.ValiderDepart(c.texte);
       EXPECT_EQ(depart.issue, c.accepte ? Issue::Joue : Issue::Refuse);
       EXPECT_EQ(depart.message, c.accepte ? "" : "Chiffre de Départ invalide");
-      EXPECT_EQ(jeu.Etat, c.accepte ? 0 : -1);
-      EXPECT_EQ(jeu.Nombre, c.nombre);  // a refused number leaves the game as it was
+      EXPECT_EQ(jeu.Etat(), c.accepte ? 0 : -1);
+      EXPECT_EQ(jeu.Nombre(), c.nombre);  // a refused number leaves the game as it was
       if (c.accepte) {
         EXPECT_EQ(depart.texteNombre, TexteCourt(c.nombre));
-        EXPECT_EQ(jeu.Trait, QuiJoue::Moi);  // the computer moves first on it
+        EXPECT_EQ(jeu.Trait(), QuiJoue::Moi);  // the computer moves first on it
       }
     }
   }
@@ -501,7 +370,7 @@ TEST_F(CarreMagiquePartie, AStartNumberIsJudgedAsItShows) {
     const Depart depart = jeu.ValiderDepart(c.texte);
     EXPECT_EQ(depart.issue, c.accepte ? Issue::Joue : Issue::Refuse);
     EXPECT_EQ(depart.message, c.accepte ? "" : "Chiffre de Départ invalide");
-    EXPECT_EQ(jeu.Nombre, c.nombre);
+    EXPECT_EQ(jeu.Nombre(), c.nombre);
     if (!c.accepte) continue;
     const CoupMachine coup = jeu.CoupOrdinateur();
     if (!c.coup.empty()) {
@@ -515,7 +384,7 @@ TEST_F(CarreMagiquePartie, AStartNumberIsJudgedAsItShows) {
   jeu.Choisir(QuiJoue::Vous);
   Choisir('/', 5);
   EXPECT_EQ(jeu.JouerCoup().issue, Issue::Joue);
-  EXPECT_EQ(jeu.Nombre, 70);
+  EXPECT_EQ(jeu.Nombre(), 70);
 }
 
 // ---- The computer ----
@@ -540,18 +409,15 @@ TEST_F(CarreMagiquePartie, TheComputerPlaysTheFirstTakingMoveInSearchOrder) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.message);
     jeu.NouvellePartie(dossier.repertoire());
-    Restent(c.lignes);
-    jeu.LignesPrises = 8 - static_cast<int>(c.lignes.size());
-    jeu.JoueurCourant = 1;
-    jeu.Nombre = c.avant;
-    AuTrait(QuiJoue::Moi);
+    PositionCarre::Restent(jeu, c.lignes, 0);
+    PositionCarre::EnCours(jeu, c.avant, QuiJoue::Moi);
     const CoupMachine coup = jeu.CoupOrdinateur();
     EXPECT_EQ(coup.message, c.message);
-    EXPECT_EQ(jeu.Nombre, c.apres);
+    EXPECT_EQ(jeu.Nombre(), c.apres);
     EXPECT_EQ(coup.fin.ligne, c.ligne);
-    EXPECT_EQ(coup.fin.camp, 2);
+    EXPECT_EQ(coup.fin.camp, QuiJoue::Moi);
     EXPECT_EQ(jeu.Lignes(c.ligne), "...");
-    EXPECT_EQ(jeu.Scores(2), 1);
+    EXPECT_EQ(jeu.Scores(2), 9 - static_cast<int>(c.lignes.size()));
   }
 }
 
@@ -579,24 +445,20 @@ TEST_F(CarreMagiquePartie, WithNoTakingMoveTheComputerDrawsAnAllowedOne) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.message);
     jeu.NouvellePartie(dossier.repertoire());
-    jeu.Lignes(3) = CarreMagique::kPrise;
-    jeu.LignesPrises = 1;
-    jeu.Scores(1) = 1;
-    jeu.JoueurCourant = 1;
-    jeu.Nombre = c.avant;
-    AuTrait(QuiJoue::Moi);
+    PositionCarre::Prises(jeu, {3}, 1);
+    PositionCarre::EnCours(jeu, c.avant, QuiJoue::Moi);
     ImposerTirages(c.tirages);
     const CoupMachine coup = jeu.CoupOrdinateur();
     const float suivant = 0.123f;
     ImposerTirages({suivant});
     EXPECT_EQ(TirageUniforme(), suivant);  // every imposed draw was used
     EXPECT_EQ(coup.message, c.message);
-    EXPECT_EQ(jeu.Nombre, c.apres);
+    EXPECT_EQ(jeu.Nombre(), c.apres);
     EXPECT_EQ(coup.fin.ligne, 0);
-    EXPECT_EQ(jeu.LignesPrises, 1);
+    EXPECT_EQ(jeu.LignesPrises(), 1);
     EXPECT_EQ(jeu.Scores(1) * 10 + jeu.Scores(2), 10);
     EXPECT_EQ(jeu.Lignes(3), "...");
-    EXPECT_EQ(jeu.JoueurCourant, 1);
+    EXPECT_EQ(jeu.JoueurCourant(), 1);
   }
 }
 
@@ -604,15 +466,14 @@ TEST_F(CarreMagiquePartie, ASeededComputerNeverMakesTheNumberZeroOrNegative) {
   AmorcerHasard(2002);
   for (double depart : {1.0, 2.0, 7.0, 1000.0, 5040.0}) {
     jeu.NouvellePartie(dossier.repertoire());
-    jeu.Nombre = depart;
-    AuTrait(QuiJoue::Vous);
+    PositionCarre::EnCours(jeu, depart, QuiJoue::Vous);
     for (int i = 0; i < 300; ++i) {
       jeu.Choisir(QuiJoue::Moi);  // the player passes
       const CoupMachine coup = jeu.CoupOrdinateur();
       ASSERT_EQ(coup.issue, Issue::Joue);
-      ASSERT_GT(jeu.Nombre, 0) << coup.message;
-      ASSERT_EQ(jeu.Nombre, PartieEntiere(jeu.Nombre)) << coup.message;
-      ASSERT_EQ(jeu.Scores(1) + jeu.Scores(2), jeu.LignesPrises);
+      ASSERT_GT(jeu.Nombre(), 0) << coup.message;
+      ASSERT_EQ(jeu.Nombre(), PartieEntiere(jeu.Nombre())) << coup.message;
+      ASSERT_EQ(jeu.Scores(1) + jeu.Scores(2), jeu.LignesPrises());
     }
   }
 }
@@ -620,8 +481,8 @@ TEST_F(CarreMagiquePartie, ASeededComputerNeverMakesTheNumberZeroOrNegative) {
 TEST_F(CarreMagiquePartie, TheComputersStartNumberHasThreeDigitsAndTakesNoLine) {
   // Chosen to begin, the computer draws; the player moves first on its number.
   auto tirer = [&] {
-    jeu.Etat = -1;
-    jeu.Trait = QuiJoue::Moi;
+    jeu.NouvellePartie(dossier.repertoire());
+    jeu.Choisir(QuiJoue::Moi);
     return jeu.TirerDepart();
   };
   ImposerTirages({0.0f, 0.99999994f});
@@ -629,15 +490,15 @@ TEST_F(CarreMagiquePartie, TheComputersStartNumberHasThreeDigitsAndTakesNoLine) 
   EXPECT_EQ(premier.issue, Issue::Joue);
   EXPECT_EQ(premier.message, "A vous");
   EXPECT_EQ(premier.texteNombre, "100");
-  EXPECT_EQ(jeu.Nombre, 100);
+  EXPECT_EQ(jeu.Nombre(), 100);
   EXPECT_EQ(tirer().issue, Issue::Joue);
-  EXPECT_EQ(jeu.Nombre, 999);
-  EXPECT_EQ(jeu.Etat, 0);
-  EXPECT_EQ(jeu.Trait, QuiJoue::Vous);
+  EXPECT_EQ(jeu.Nombre(), 999);
+  EXPECT_EQ(jeu.Etat(), 0);
+  EXPECT_EQ(jeu.Trait(), QuiJoue::Vous);
 
   ImposerTirages({TirageDonnant(951, 900, 100)});  // 951 is made of line 5, 159
-  jeu.Etat = -1;
-  jeu.Trait = QuiJoue::Moi;
+  jeu.NouvellePartie(dossier.repertoire());
+  jeu.Choisir(QuiJoue::Moi);
   const CarreMagique avant = jeu;
   EXPECT_EQ(jeu.TirerDepart().issue, Issue::Refuse);
   EXPECT_EQ(jeu, avant);  // the draw is not kept
@@ -646,18 +507,17 @@ TEST_F(CarreMagiquePartie, TheComputersStartNumberHasThreeDigitsAndTakesNoLine) 
   AmorcerHasard(15);
   int refus = 0;
   for (int i = 0; i < 2000; ++i) {
-    const double precedent = jeu.Nombre;
     const bool accepte = tirer().issue == Issue::Joue;
-    ASSERT_EQ(jeu.Etat, accepte ? 0 : -1);
+    ASSERT_EQ(jeu.Etat(), accepte ? 0 : -1);
     if (!accepte) {
       ++refus;
-      ASSERT_EQ(jeu.Nombre, precedent);
+      ASSERT_EQ(jeu.Nombre(), 0);  // as the new game set it
       continue;
     }
-    ASSERT_GE(jeu.Nombre, 100);
-    ASSERT_LE(jeu.Nombre, 999);
-    ASSERT_EQ(jeu.Nombre, PartieEntiere(jeu.Nombre));
-    ASSERT_EQ(jeu.ComparerLignes(jeu.Nombre).ligne, 0);
+    ASSERT_GE(jeu.Nombre(), 100);
+    ASSERT_LE(jeu.Nombre(), 999);
+    ASSERT_EQ(jeu.Nombre(), PartieEntiere(jeu.Nombre()));
+    ASSERT_EQ(jeu.ComparerLignes(jeu.Nombre()).ligne, 0);
   }
   EXPECT_GT(refus, 0);  // 48 of the 900 numbers are made of a line's digits
 }
@@ -682,13 +542,16 @@ TEST_F(CarreMagiquePartie, ChoosingASideSaysWhatFollowsAndMovesPassTheTurn) {
       {0, QuiJoue::Moi, QuiJoue::Vous, Issue::Joue, Suite::AVous},
   };
   for (const Cas& c : cas) {
-    jeu.Etat = c.etat;
-    jeu.Trait = c.avant;
+    jeu.NouvellePartie(dossier.repertoire());
+    if (c.etat == 0)
+      PositionCarre::EnCours(jeu, 150, c.avant);
+    else if (c.avant != QuiJoue::Personne)
+      jeu.Choisir(c.avant);
     const Choix choix = jeu.Choisir(c.camp);
     EXPECT_EQ(choix.issue, c.issue) << c.etat << " " << static_cast<int>(c.avant);
     EXPECT_EQ(choix.suite, c.suite) << c.etat << " " << static_cast<int>(c.avant);
     EXPECT_EQ(choix.message, c.suite == Suite::DonnerDepart ? "Donner le chiffre de départ" : "");
-    EXPECT_EQ(jeu.Trait, c.camp);
+    EXPECT_EQ(jeu.Trait(), c.camp);
   }
 
   // A move hands the turn to the other side; before a start number, whoever
@@ -697,39 +560,29 @@ TEST_F(CarreMagiquePartie, ChoosingASideSaysWhatFollowsAndMovesPassTheTurn) {
                                                 {QuiJoue::Vous, QuiJoue::Moi},
                                                 {QuiJoue::Moi, QuiJoue::Vous}};
   for (const auto& [avant, apres] : passes) {
-    jeu.Etat = -1;
-    jeu.Trait = avant;
+    jeu.NouvellePartie(dossier.repertoire());
+    if (avant != QuiJoue::Personne) jeu.Choisir(avant);
     Choisir('+', 1);
     EXPECT_EQ(jeu.JouerCoup().issue, Issue::Joue);
-    EXPECT_EQ(jeu.Trait, apres);
+    EXPECT_EQ(jeu.Trait(), apres);
   }
-  AuTrait(QuiJoue::Vous);
+  PositionCarre::EnCours(jeu, jeu.Nombre(), QuiJoue::Vous);
   Choisir('+', 1);
   EXPECT_EQ(jeu.JouerCoup().issue, Issue::Joue);
-  EXPECT_EQ(jeu.Trait, QuiJoue::Moi);
+  EXPECT_EQ(jeu.Trait(), QuiJoue::Moi);
   const CoupMachine coup = jeu.CoupOrdinateur();
   EXPECT_EQ(coup.issue, Issue::Joue);
   EXPECT_EQ(coup.reflexion, "Je réfléchis !!");
-  EXPECT_EQ(jeu.Trait, QuiJoue::Vous);
+  EXPECT_EQ(jeu.Trait(), QuiJoue::Vous);
 }
 
 // Whatever an operation refuses, or finds nothing to do, leaves the game as it was.
 TEST_F(CarreMagiquePartie, RefusedOrIdleOperationsChangeNothing) {
   using Operation = std::function<Issue(CarreMagique&)>;
-  struct Cas {
-    const char* nom;
-    std::function<void(CarreMagique&)> preparer;
-    Operation operation;
-    Issue issue;
-  };
   auto auTrait = [](QuiJoue camp, double nombre = 150) {
-    return [=](CarreMagique& j) {
-      j.Etat = 0;
-      j.Trait = camp;
-      j.Nombre = nombre;
-    };
+    return [=](CarreMagique& j) { PositionCarre::EnCours(j, nombre, camp); };
   };
-  auto enDebut = [](QuiJoue camp) { return [=](CarreMagique& j) { j.Trait = camp; }; };
+  auto enDebut = [](QuiJoue camp) { return [=](CarreMagique& j) { j.Choisir(camp); }; };
   auto avec = [](char signe, int chiffre, std::function<void(CarreMagique&)> preparer) {
     return [=](CarreMagique& j) {
       preparer(j);
@@ -740,52 +593,46 @@ TEST_F(CarreMagiquePartie, RefusedOrIdleOperationsChangeNothing) {
   const Operation jouer = [](CarreMagique& j) { return j.JouerCoup().issue; };
   const Operation machine = [](CarreMagique& j) { return j.CoupOrdinateur().issue; };
   const Operation tirer = [](CarreMagique& j) { return j.TirerDepart().issue; };
-  const std::vector<Cas> cas = {
-      {"an operation past 3", enDebut(QuiJoue::Vous),
-       [](CarreMagique& j) { return j.ChoisirOperation(4); }, Issue::Refuse},
-      {"an operation below 0", enDebut(QuiJoue::Vous),
-       [](CarreMagique& j) { return j.ChoisirOperation(-1); }, Issue::Refuse},
-      {"a digit past 8", enDebut(QuiJoue::Vous),
-       [](CarreMagique& j) { return j.ChoisirChiffre(9); }, Issue::Refuse},
-      {"nobody chosen", enDebut(QuiJoue::Vous),
-       [](CarreMagique& j) { return j.Choisir(QuiJoue::Personne).issue; }, Issue::Refuse},
-      {"the player's turn chosen again", auTrait(QuiJoue::Vous),
-       [](CarreMagique& j) { return j.Choisir(QuiJoue::Vous).issue; }, Issue::SansEffet},
-      {"no digit", auTrait(QuiJoue::Vous), jouer, Issue::SansEffet},
-      {"a division not whole", avec('/', 7, auTrait(QuiJoue::Vous)), jouer, Issue::Refuse},
-      {"past a double", avec('*', 2, auTrait(QuiJoue::Vous, 1e308)), jouer, Issue::Refuse},
-      {"the player out of turn", avec('+', 1, auTrait(QuiJoue::Moi)), jouer, Issue::Refuse},
-      {"a start number made of a line", enDebut(QuiJoue::Vous),
-       [](CarreMagique& j) { return j.ValiderDepart("537").issue; }, Issue::Refuse},
-      {"a start number past a double", enDebut(QuiJoue::Vous),
-       [](CarreMagique& j) { return j.ValiderDepart("1e999").issue; }, Issue::Refuse},
-      {"a draw made of a line",
-       [](CarreMagique& j) {
-         j.Trait = QuiJoue::Moi;
-         ImposerTirages({TirageDonnant(951, 900, 100)});
-       },
-       tirer, Issue::Refuse},
-      {"a draw the player was chosen for", enDebut(QuiJoue::Vous), tirer, Issue::Refuse},
-      {"a draw once under way", auTrait(QuiJoue::Moi), tirer, Issue::Refuse},
-      {"the computer before a start number", enDebut(QuiJoue::Moi), machine, Issue::Refuse},
-      {"the computer on the player's turn", auTrait(QuiJoue::Vous), machine, Issue::Refuse},
-      {"the computer twice in a row",
-       [&](CarreMagique& j) {
-         auTrait(QuiJoue::Moi)(j);
-         j.CoupOrdinateur();
-       },
-       machine, Issue::Refuse},
-  };
-  const CarreMagique nouvelle = jeu;
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(c.nom);
-    jeu = nouvelle;
-    c.preparer(jeu);
-    const CarreMagique avant = jeu;
-    EXPECT_EQ(c.operation(jeu), c.issue);
-    EXPECT_EQ(jeu, avant);
-    ImposerTirages({});
-  }
+  VerifierRefus<CarreMagique>(
+      jeu,
+      {
+          {"an operation past 3", enDebut(QuiJoue::Vous),
+           [](CarreMagique& j) { return j.ChoisirOperation(4); }, Issue::Refuse},
+          {"an operation below 0", enDebut(QuiJoue::Vous),
+           [](CarreMagique& j) { return j.ChoisirOperation(-1); }, Issue::Refuse},
+          {"a digit past 8", enDebut(QuiJoue::Vous),
+           [](CarreMagique& j) { return j.ChoisirChiffre(9); }, Issue::Refuse},
+          {"nobody chosen", enDebut(QuiJoue::Vous),
+           [](CarreMagique& j) { return j.Choisir(QuiJoue::Personne).issue; }, Issue::Refuse},
+          {"the player's turn chosen again", auTrait(QuiJoue::Vous),
+           [](CarreMagique& j) { return j.Choisir(QuiJoue::Vous).issue; }, Issue::SansEffet},
+          {"no digit", auTrait(QuiJoue::Vous), jouer, Issue::SansEffet},
+          {"a division not whole", avec('/', 7, auTrait(QuiJoue::Vous)), jouer, Issue::Refuse},
+          {"past a double", avec('*', 2, auTrait(QuiJoue::Vous, 1e308)), jouer, Issue::Refuse},
+          {"the player out of turn", avec('+', 1, auTrait(QuiJoue::Moi)), jouer, Issue::Refuse},
+          {"a start number made of a line", enDebut(QuiJoue::Vous),
+           [](CarreMagique& j) { return j.ValiderDepart("537").issue; }, Issue::Refuse},
+          {"a start number past a double", enDebut(QuiJoue::Vous),
+           [](CarreMagique& j) { return j.ValiderDepart("1e999").issue; }, Issue::Refuse},
+          {"a draw made of a line",
+           [](CarreMagique& j) {
+             j.Choisir(QuiJoue::Moi);
+             ImposerTirages({TirageDonnant(951, 900, 100)});
+           },
+           tirer, Issue::Refuse},
+          {"a draw the player was chosen for", enDebut(QuiJoue::Vous), tirer, Issue::Refuse},
+          {"a draw once under way", auTrait(QuiJoue::Moi), tirer, Issue::Refuse},
+          {"the computer before a start number", enDebut(QuiJoue::Moi), machine, Issue::Refuse},
+          {"the computer on the player's turn", auTrait(QuiJoue::Vous), machine, Issue::Refuse},
+          {"the computer twice in a row",
+           [&](CarreMagique& j) {
+             auTrait(QuiJoue::Moi)(j);
+             j.CoupOrdinateur();
+           },
+           machine, Issue::Refuse},
+          {"a start number once under way", auTrait(QuiJoue::Vous),
+           [](CarreMagique& j) { return j.ValiderDepart("150").issue; }, Issue::Refuse},
+      });
 }
 
 // ---- The end of the game ----
@@ -802,28 +649,26 @@ TEST_F(CarreMagiquePartie, TheEighthLineEndsTheGameWithTheResult) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.resultat);
     jeu.NouvellePartie(dossier.repertoire());
-    Restent({{5, "159"}});
-    jeu.LignesPrises = 7;
-    jeu.Scores(1) = c.vous;
-    jeu.Scores(2) = c.moi;
-    jeu.JoueurCourant = c.camp;
-    jeu.Nombre = 951;
-    AuTrait(QuiJoue::Vous);
-    const FinDeCoup fin = jeu.TerminerCoup();
+    PositionCarre::Restent(jeu, {{5, "159"}}, c.vous);
+    ASSERT_EQ(jeu.Scores(2), c.moi);
+    // The last line, 951, taken by the player's "+ 1" or the computer's.
+    PositionCarre::EnCours(jeu, 950, c.camp == 1 ? QuiJoue::Vous : QuiJoue::Moi);
+    Choisir('+', 1);
+    const FinDeCoup fin = c.camp == 1 ? jeu.JouerCoup().fin : jeu.CoupOrdinateur().fin;
     EXPECT_EQ(fin.ligne, 5);
     EXPECT_EQ(fin.message, c.resultat);
-    EXPECT_EQ(jeu.LignesPrises, 8);
+    EXPECT_EQ(jeu.LignesPrises(), 8);
 
     // Moves go on after the end, take nothing and give the result again.
     Choisir('+', 8);
     const CoupJoueur coup = jeu.JouerCoup();
-    EXPECT_EQ(jeu.Nombre, 959);
+    EXPECT_EQ(jeu.Nombre(), 959);
     EXPECT_EQ(coup.fin.ligne, 0);
     EXPECT_EQ(coup.fin.message, c.resultat);
-    EXPECT_EQ(jeu.Trait, QuiJoue::Vous);  // nothing passes at the end
+    EXPECT_EQ(jeu.Trait(), QuiJoue::Vous);  // nothing passes at the end
     jeu.Choisir(QuiJoue::Moi);
     EXPECT_EQ(jeu.CoupOrdinateur().fin.message, c.resultat);
-    EXPECT_EQ(jeu.LignesPrises, 8);
+    EXPECT_EQ(jeu.LignesPrises(), 8);
   }
 }
 
@@ -844,28 +689,67 @@ std::string Exact(double x) {
   return tampon;
 }
 
+// The fingerprints of one game's moves as parties_enregistrees.txt keeps them,
+// one game a line: two hex digits a move. A changed move is named at its place
+// 255 times in 256, else a few moves on; the whole transcript's fingerprint
+// below still catches every change.
+std::string Empreintes(const std::vector<std::string>& coups) {
+  std::string empreintes;
+  for (const std::string& coup : coups) {
+    char tampon[4];
+    std::snprintf(tampon, sizeof tampon, "%02x", static_cast<unsigned>(Empreinte(coup) & 0xff));
+    empreintes += tampon;
+  }
+  return empreintes;
+}
+
+// The first move of these games that differs from the record, named by its
+// game and its place; empty when every move is as recorded.
+std::string PremiereDifference(const std::vector<std::vector<std::string>>& parties,
+                               const std::string& fichier) {
+  std::ifstream enregistrees(fichier);
+  if (!enregistrees) return "no record in " + fichier;
+  std::string enregistree;
+  for (std::size_t partie = 0; partie < parties.size(); ++partie) {
+    std::getline(enregistrees, enregistree);
+    const std::string jouee = Empreintes(parties[partie]);
+    for (std::size_t coup = 0; coup < parties[partie].size(); ++coup)
+      if (jouee.compare(2 * coup, 2, enregistree, 2 * coup, 2) != 0)
+        return "game of seed " + std::to_string(partie + 1) + ", move " + std::to_string(coup + 1) +
+               " now gives: " + parties[partie][coup];
+    if (jouee.size() < enregistree.size())
+      return "game of seed " + std::to_string(partie + 1) + " now ends after move " +
+             std::to_string(parties[partie].size());
+  }
+  return "";
+}
+
 }  // namespace
 
 // Seeded games of a player choosing at random against the computer, written
-// down move by move; the fingerprint was taken before the line matching was
-// rewritten, so every move the computer chooses, and every draw, stays.
+// down move by move; the record was taken before the line matching was
+// rewritten, so every move the computer chooses, and every draw, stays. A
+// change names the first move that differs; TOLVANE_ENREGISTRER=1 records the
+// games anew.
 TEST_F(CarreMagiquePartie, SeededGamesPlayMoveForMoveAsRecorded) {
-  std::string transcription;
+  std::vector<std::vector<std::string>> parties;
   int coups = 0, lignes = 0;
   for (std::uint64_t graine = 1; graine <= 300; ++graine) {
+    std::vector<std::string>& partie = parties.emplace_back();
     AmorcerHasard(graine);
     std::mt19937 joueur(static_cast<std::uint32_t>(graine));
     jeu.NouvellePartie(dossier.repertoire());
     // Whoever gives the start number, the other side moves first.
     bool vousDabord = true;
+    std::string depart;
     if (graine % 3 == 0) {
       const std::string texte = std::to_string(static_cast<int>(joueur() % 2001) - 1000);
       vousDabord = jeu.ValiderDepart(texte).issue != Issue::Joue;
-      transcription += "D" + texte + (vousDabord ? "-" : "+");
+      depart += "D" + texte + (vousDabord ? "-" : "+");
     }
-    if (jeu.Etat != 0) jeu.Choisir(QuiJoue::Moi);
-    while (jeu.Etat != 0) transcription += jeu.TirerDepart().issue == Issue::Joue ? "T" : "t";
-    transcription += Exact(jeu.Nombre) + "\n";
+    if (jeu.Etat() != 0) jeu.Choisir(QuiJoue::Moi);
+    while (jeu.Etat() != 0) depart += jeu.TirerDepart().issue == Issue::Joue ? "T" : "t";
+    partie.push_back(depart + Exact(jeu.Nombre()) + "\n");
     for (int n = 0; n < 150; ++n) {
       if (n > 0 || vousDabord) {
         CoupJoueur coup;
@@ -873,21 +757,31 @@ TEST_F(CarreMagiquePartie, SeededGamesPlayMoveForMoveAsRecorded) {
           jeu.ChoisirOperation(static_cast<int>(joueur() % 4));
           jeu.ChoisirChiffre(static_cast<int>(joueur() % 9));
           coup = jeu.JouerCoup();
-          transcription += "V" + std::to_string(static_cast<int>(coup.issue)) + coup.message + " " +
+          partie.push_back("V" + std::to_string(static_cast<int>(coup.issue)) + coup.message + " " +
                            coup.fin.texteNombre + " " + std::to_string(coup.fin.ligne) + " " +
-                           coup.fin.message + " " + Exact(jeu.Nombre) + "\n";
+                           coup.fin.message + " " + Exact(jeu.Nombre()) + "\n");
         } while (coup.issue == Issue::Refuse);
         if (coup.fin.partieFinie) break;
       }
       const CoupMachine machine = jeu.CoupOrdinateur();
-      transcription += "M" + machine.message + " " + machine.fin.texteNombre + " " +
+      partie.push_back("M" + machine.message + " " + machine.fin.texteNombre + " " +
                        std::to_string(machine.fin.ligne) + " " + machine.fin.message + " " +
-                       Exact(jeu.Nombre) + "\n";
+                       Exact(jeu.Nombre()) + "\n");
       ++coups;
       if (machine.fin.partieFinie) break;
     }
-    lignes += jeu.LignesPrises;
+    lignes += jeu.LignesPrises();
   }
+  const std::string fichier = std::string(DOSSIER_ESSAIS) + "parties_enregistrees.txt";
+  if (const char* enregistrer = std::getenv("TOLVANE_ENREGISTRER"); enregistrer && *enregistrer) {
+    std::ofstream sortie(fichier);
+    for (const auto& partie : parties) sortie << Empreintes(partie) << "\n";
+    GTEST_SKIP() << "recorded in " << fichier;
+  }
+  EXPECT_EQ(PremiereDifference(parties, fichier), "");
+  std::string transcription;
+  for (const auto& partie : parties)
+    for (const std::string& coup : partie) transcription += coup;
   EXPECT_GT(coups, 10000);
   EXPECT_GT(lignes, 600);
   EXPECT_EQ(transcription.size(), 4381044u);

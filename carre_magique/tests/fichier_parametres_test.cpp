@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// KOVAR.PRM as it may really be found: each file gives its clear message or a
-// playable game, quickly, reading no more than a small bound.
+// KOVAR.PRM: how its items are read and what the board makes of them, and the
+// file as it may really be found, each giving its clear message or a playable
+// game, quickly, reading no more than a small bound.
 
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,10 +26,25 @@
 #include "Essai.h"
 #include "FichierParametres.h"
 #include "Nombres.h"
+#include "PositionCarre.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+std::vector<std::string> LignesDe(const CarreMagique& jeu) {
+  std::vector<std::string> lignes;
+  for (int k = 1; k <= 8; ++k) lignes.push_back(jeu.Lignes(k));
+  return lignes;
+}
+
+std::vector<std::string> Textes(const CarreMagique& jeu) {
+  std::vector<std::string> textes;
+  for (int ligne = 1; ligne <= 5; ++ligne)
+    for (int colonne = 1; colonne <= 5; ++colonne)
+      textes.push_back(TexteCourt(jeu.Grille(ligne, colonne)));
+  return textes;
+}
 
 std::string Remplacer(std::string texte, const std::string& quoi, const std::string& par) {
   for (std::size_t i = 0; (i = texte.find(quoi, i)) != std::string::npos; i += par.size())
@@ -208,8 +225,7 @@ TEST_F(FichierParametres, HostileFilesGiveAClearMessageOrAPlayableGame) {
 
     EXPECT_EQ(TexteCourt(jeu.Grille(3, 3)), c.centre);
     EXPECT_EQ(TexteCourt(jeu.Grille(2, 2)), "8");
-    EXPECT_EQ(std::vector<std::string>(jeu.Lignes.valeurs.begin(), jeu.Lignes.valeurs.end()),
-              kLignes);
+    EXPECT_EQ(LignesDe(jeu), kLignes);
     // Played: 350 is accepted and the computer takes line 2 with 350 + 7.
     ASSERT_EQ(jeu.ValiderDepart("350").issue, Issue::Joue);
     EXPECT_EQ(jeu.CoupOrdinateur().fin.ligne, 2);
@@ -218,6 +234,129 @@ TEST_F(FichierParametres, HostileFilesGiveAClearMessageOrAPlayableGame) {
     std::string noms;
     for (const std::string& nom : nonJoues) noms += (noms.empty() ? "" : ", ") + nom;
     GTEST_SKIP() << "not run: " << noms;
+  }
+}
+
+// ---- Items and what they become ----
+
+using CarreMagiqueFichier = Essai;
+
+TEST_F(CarreMagiqueFichier, ItemsInAnyMixOfCommasLineBreaksBlanksAndQuotes) {
+  DossierEssai dossier;
+  dossier.Ecrire(
+      "  07 , \"1\",6\r\n"
+      "\n"
+      "3,\"a,b\"   ,\r"
+      "  7  \n"
+      "4,9,2,\"816\",\" 357 \",\r\n"
+      ",x,834,159\n"
+      "672,852,654,999,\"encore\n");
+  CarreMagique jeu;
+  jeu.NouvellePartie(dossier.repertoire());
+  const std::vector<std::string> attendu = {
+      ".", ".", ".",   ".", ".",  //
+      ".", "7", "1",   "6", ".",  // 07 read as a number, quotes dropped
+      ".", "3", "a,b", "7", ".",  // a comma inside quotes belongs to its item
+      ".", "4", "9",   "2", ".",  //
+      ".", ".", ".",   ".", "."};
+  EXPECT_EQ(Textes(jeu), attendu);
+  EXPECT_TRUE(jeu.Grille(2, 2).estNombre());
+  EXPECT_TRUE(jeu.Grille(3, 3).estTexte());
+  // A comma that ends a line adds nothing; one that begins a line gives an
+  // empty item; blanks inside quotes stay; the eighteenth item is not read.
+  EXPECT_EQ(LignesDe(jeu),
+            (std::vector<std::string>{"816", " 357 ", "", "x", "834", "159", "672", "852"}));
+  EXPECT_EQ(jeu.Scores(1), 0);
+  EXPECT_EQ(jeu.Scores(2), 0);
+  EXPECT_EQ(jeu.LignesPrises(), 0);
+  EXPECT_EQ(jeu.Nombre(), 0);
+  EXPECT_EQ(jeu.Etat(), -1);
+}
+
+TEST_F(CarreMagiqueFichier, LineItemsStayTextsAndOtherItemsShowUnchanged) {
+  DossierEssai dossier;
+  dossier.Ecrire("-1.50,1e999,+2,x1,1.,.5,3e1,1 2,\"\"\n007,08,09,10,11,12,13,14\n");
+  CarreMagique jeu;
+  jeu.NouvellePartie(dossier.repertoire());
+  // Square items that read as numbers are shown as numbers; "." is the
+  // decimal point of the file.
+  EXPECT_EQ(TexteCourt(jeu.Grille(2, 2)), "-1.5");
+  EXPECT_EQ(TexteCourt(jeu.Grille(2, 3)), "1e999");  // past a double: kept as written
+  EXPECT_EQ(TexteCourt(jeu.Grille(2, 4)), "2");
+  EXPECT_EQ(TexteCourt(jeu.Grille(3, 2)), "x1");
+  EXPECT_EQ(TexteCourt(jeu.Grille(3, 3)), "1");
+  EXPECT_EQ(TexteCourt(jeu.Grille(3, 4)), "0.5");
+  EXPECT_EQ(TexteCourt(jeu.Grille(4, 2)), "30");
+  EXPECT_EQ(TexteCourt(jeu.Grille(4, 3)), "1 2");
+  EXPECT_EQ(TexteCourt(jeu.Grille(4, 4)), "");
+  EXPECT_EQ(jeu.Lignes(1), "007");
+  EXPECT_EQ(jeu.Lignes(8), "14");
+}
+
+TEST_F(CarreMagiqueFichier, AFileThatCannotGiveSeventeenItemsLeavesTheGameAsItWas) {
+  struct Cas {
+    const char* nom;
+    std::function<void(const DossierEssai&)> preparer;
+    std::string fin;
+  };
+  const std::vector<Cas> cas = {
+      {"absent", [](const DossierEssai&) {}, "» est introuvable."},
+      {"dossier", [](const DossierEssai& d) { std::filesystem::create_directory(d.fichier()); },
+       "» est un dossier, pas un fichier."},
+      {"vide", [](const DossierEssai& d) { d.Ecrire(" \n\n"); },
+       "» ne contient aucun élément ; il en faut dix-sept."},
+      {"un", [](const DossierEssai& d) { d.Ecrire("8"); },
+       "» ne contient qu'un élément ; il en faut dix-sept."},
+      {"seize",
+       [](const DossierEssai& d) { d.Ecrire("8,1,6,3,5,7,4,9,2,816,357,492,834,159,672,852"); },
+       "» ne contient que 16 éléments ; il en faut dix-sept."},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    DossierEssai bon, mauvais;
+    bon.Ecrire(kCarre);
+    c.preparer(mauvais);
+    CarreMagique jeu;
+    jeu.NouvellePartie(bon.repertoire());
+    PositionCarre::EnCours(jeu, 158, QuiJoue::Vous);  // + 1 takes line 5, 159
+    jeu.ChoisirOperation(0);
+    jeu.ChoisirChiffre(0);
+    ASSERT_EQ(jeu.JouerCoup().fin.ligne, 5);
+    const CarreMagique avant = jeu;
+    try {
+      jeu.NouvellePartie(mauvais.repertoire());
+      ADD_FAILURE() << "no failure";
+    } catch (const ErreurParametres& erreur) {
+      EXPECT_EQ(std::string(erreur.what()), "Le fichier « " + mauvais.fichier() + " " + c.fin);
+    }
+    EXPECT_EQ(jeu, avant);
+  }
+}
+
+TEST_F(CarreMagiqueFichier, TheFileBesideTheProgramIsAMagicSquareWithItsLines) {
+  CarreMagique jeu;
+  jeu.NouvellePartie(DOSSIER_PROGRAMME);
+  auto chiffre = [&](int cellule) {
+    return static_cast<int>(jeu.Grille(cellule / 5 + 1, cellule % 5 + 1).enDouble());
+  };
+  const int lignes[8][3] = {{6, 7, 8},   {11, 12, 13}, {16, 17, 18}, {6, 11, 16},
+                            {7, 12, 17}, {8, 13, 18},  {6, 12, 18},  {8, 12, 16}};
+  std::vector<int> chiffres;
+  for (int cellule : {6, 7, 8, 11, 12, 13, 16, 17, 18}) chiffres.push_back(chiffre(cellule));
+  std::sort(chiffres.begin(), chiffres.end());
+  EXPECT_EQ(chiffres, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  for (int k = 1; k <= 8; ++k) {
+    std::string cellules;
+    int somme = 0;
+    for (int cellule : lignes[k - 1]) {
+      cellules += std::to_string(chiffre(cellule));
+      somme += chiffre(cellule);
+    }
+    std::string texte = jeu.Lignes(k);
+    std::sort(cellules.begin(), cellules.end());
+    std::sort(texte.begin(), texte.end());
+    EXPECT_EQ(somme, 15) << k;
+    EXPECT_EQ(texte, cellules) << k;
   }
 }
 

@@ -20,6 +20,7 @@
 
 #include "Calculs.h"
 #include "Essai.h"
+#include "PositionCarre.h"
 #include "kovar.h"
 #include "testui.h"
 
@@ -196,10 +197,7 @@ TEST_F(Kovar1, TheComputerBeginsAndEachSidePaintsTheLinesItTakes) {
 TEST_F(Kovar1, TheLastLineShowsTheResultAndLaterMovesShowItAgain) {
   QWidget* w = Ouvrir();
   MoiCommenceA(w, 150);
-  for (int k = 1; k <= 8; ++k)
-    if (k != 5) jeu.Lignes(k) = CarreMagique::kPrise;
-  jeu.LignesPrises = 7;
-  jeu.Scores(2) = 7;
+  PositionCarre::Restent(jeu, {{5, "159"}}, 0);  // the computer took the other seven
   Click(w, "Option2(0)");
   Click(w, "Option3(8)");
   Click(w, "Command2");  // 159 takes the last line
@@ -214,7 +212,7 @@ TEST_F(Kovar1, TheLastLineShowsTheResultAndLaterMovesShowItAgain) {
   Click(w, "Option1(1)");  // the computer plays a move that takes nothing
   EXPECT_EQ(Caption(w, "Label2"), "Je gagne");
   EXPECT_TRUE(Checked(w, "Option1(0)"));
-  EXPECT_EQ(jeu.LignesPrises, 8);
+  EXPECT_EQ(jeu.LignesPrises(), 8);
 }
 
 TEST_F(Kovar1, FinDuJeuThenReopeningGivesAFreshGameWithTheOperationStillInForce) {
@@ -233,7 +231,7 @@ TEST_F(Kovar1, FinDuJeuThenReopeningGivesAFreshGameWithTheOperationStillInForce)
   EXPECT_EQ(Caption(w, "Text1"), "???");
   EXPECT_FALSE(Checked(w, "Option2(2)"));
   EXPECT_NE(Couleur(w, 5), kMoi);
-  EXPECT_EQ(jeu.LignesPrises, 0);
+  EXPECT_EQ(jeu.LignesPrises(), 0);
   MoiCommenceA(w, 150);
   Click(w, "Option3(1)");  // only a digit: 150 * 2 = 300, then the computer
   Click(w, "Command2");    // finds 300 - 6 = 294, line 3
@@ -246,8 +244,8 @@ TEST_F(Kovar1, FinDuJeuThenReopeningGivesAFreshGameWithTheOperationStillInForce)
 TEST_F(Kovar1, AMissingParameterFileIsToldByTheMenuAndTheNextClickTriesAgain) {
   std::filesystem::remove(dossier.fichier());
   ui::FormSlot menu([this] {
-    return std::make_unique<kovar>(
-        std::array<kovar::Ouverture, 3>{[this] { slot.show(); }, [] {}, [] {}});
+    return std::make_unique<kovar>(std::vector<kovar::Jeu>{
+        {"Carré &Magique", "", [this] { slot.show(); }}, {"Chausse &Trappe", "", [] {}}});
   });
   menu.show();
   QWidget* fenetre = menu.form()->window();

@@ -13,22 +13,12 @@
 #include "Calculs.h"
 #include "Essai.h"
 #include "JeuTrappe.h"
+#include "PositionTrappe.h"
 
 namespace {
 
-// A game just started, with the secrets given.
 JeuTrappe Partie(int secretJoueur, int secretProgramme) {
-  JeuTrappe jeu;
-  jeu.NouvellePartie();
-  jeu.Joueur.NombreSecret = secretJoueur;
-  jeu.Programme.NombreSecret = secretProgramme;
-  return jeu;
-}
-
-void SeulsLibres(Camp& camp, const std::vector<int>& chiffres) {
-  camp.ChiffreJoue.fill(1);
-  camp.ChiffreJoue[0] = 0;
-  for (int d : chiffres) camp.ChiffreJoue[static_cast<std::size_t>(d)] = 0;
+  return PositionTrappe::Partie(secretJoueur, secretProgramme);
 }
 
 using JeuTrappeAppliquer = Essai;
@@ -60,101 +50,99 @@ TEST_F(JeuTrappeAppliquer, NumberIsTheLeftOperandAndDivisionRoundsDown) {
 }
 
 TEST_F(JeuTrappeNouvellePartie, DrawsBothSecretsAndKeepsScoresAndHistory) {
-  JeuTrappe jeu = Partie(30, 40);
-  jeu.Joueur.Score = 7;
-  jeu.Programme.Score = 4;
-  jeu.Historique[3] = -12;
+  // After earlier games, one that the player wins: 1 + 5, the computer's 6 * 7
+  // toward 40, then 42 - 9 reaches the player's secret.
+  JeuTrappe jeu = PositionTrappe::Partie(33, 40, PositionTrappe::Suite(7, 4, {0, 0, 0, -12}));
   jeu.CoupDuJoueur(5, 1);
   jeu.CoupDuProgramme();
-  jeu.Etape = EtapeFinie;
+  jeu.TourDuJoueur();
+  ASSERT_TRUE(jeu.CoupDuJoueur(9, 2).partieFinie);
 
   ImposerTirages({0.0f, 0.99999994f});
   const ResultatTrappe partie = jeu.NouvellePartie();
   EXPECT_EQ(partie.issue, Issue::Joue);
   EXPECT_EQ(partie.message, "Qui joue en 1er ?");
-  EXPECT_EQ(jeu.Trait, QuiJoue::Personne);
-  EXPECT_EQ(jeu.Joueur.NombreSecret, 20);
-  EXPECT_EQ(jeu.Programme.NombreSecret, 99);
-  EXPECT_EQ(jeu.NombreCalcul, 1);
-  EXPECT_EQ(jeu.NombreCoups, 0);
-  EXPECT_EQ(jeu.RangHistorique, 0);
-  EXPECT_EQ(jeu.Etape, EtapeJeu);
-  EXPECT_EQ(jeu.Message, "Qui joue en 1er ?");
-  EXPECT_EQ(jeu.Joueur.ChiffreJoue, (std::array<std::int16_t, 10>{}));
-  EXPECT_EQ(jeu.Programme.ChiffreJoue, (std::array<std::int16_t, 10>{}));
-  EXPECT_EQ(jeu.Joueur.Score, 7);
-  EXPECT_EQ(jeu.Programme.Score, 4);
-  EXPECT_EQ(jeu.Historique[0], 6);
-  EXPECT_EQ(jeu.Historique[3], -12);
+  EXPECT_EQ(jeu.Trait(), QuiJoue::Personne);
+  EXPECT_EQ(jeu.Joueur().NombreSecret, 20);
+  EXPECT_EQ(jeu.Programme().NombreSecret, 99);
+  EXPECT_EQ(jeu.NombreCalcul(), 1);
+  EXPECT_EQ(jeu.NombreCoups(), 0);
+  EXPECT_EQ(jeu.RangHistorique(), 0);
+  EXPECT_EQ(jeu.Etape(), EtapeJeu);
+  EXPECT_EQ(jeu.Message(), "Qui joue en 1er ?");
+  EXPECT_EQ(jeu.Joueur().ChiffreJoue, (std::array<std::int16_t, 10>{}));
+  EXPECT_EQ(jeu.Programme().ChiffreJoue, (std::array<std::int16_t, 10>{}));
+  EXPECT_EQ(jeu.Joueur().Score, 12);
+  EXPECT_EQ(jeu.Programme().Score, 4);
+  EXPECT_EQ(jeu.Historique()[0], 6);
+  EXPECT_EQ(jeu.Historique()[3], -12);
 }
 
 TEST_F(JeuTrappeCoupDuJoueur, ReachingTheOwnSecretScoresFiveAndEndsWithoutCounting) {
-  JeuTrappe jeu = Partie(45, 60);
-  jeu.NombreCalcul = 40;
-  jeu.NombreCoups = 17;  // even on the last move, no guessing stage follows
+  // Even on the last move, no guessing stage follows.
+  JeuTrappe jeu = PositionTrappe::EnJeu(45, 60, 40, 17);
   const ResultatTrappe coup = jeu.CoupDuJoueur(5, 1);
   EXPECT_EQ(coup.issue, Issue::Joue);
   EXPECT_TRUE(coup.partieFinie);
   EXPECT_FALSE(coup.tousLesChiffresJoues);
-  EXPECT_EQ(jeu.Joueur.Score, 5);
-  EXPECT_EQ(jeu.Programme.Score, 0);
-  EXPECT_EQ(jeu.Message, "Vous marquez 5 points");
+  EXPECT_EQ(jeu.Joueur().Score, 5);
+  EXPECT_EQ(jeu.Programme().Score, 0);
+  EXPECT_EQ(jeu.Message(), "Vous marquez 5 points");
   EXPECT_EQ(coup.message, "Vous marquez 5 points");
-  EXPECT_EQ(jeu.Etape, EtapeFinie);
-  EXPECT_EQ(jeu.NombreCoups, 17);
-  EXPECT_EQ(jeu.Joueur.ChiffreJoue[5], 0);
-  EXPECT_EQ(jeu.Historique[0], 45);
+  EXPECT_EQ(jeu.Etape(), EtapeFinie);
+  EXPECT_EQ(jeu.NombreCoups(), 17);
+  EXPECT_EQ(jeu.Joueur().ChiffreJoue[5], 0);
+  EXPECT_EQ(jeu.Historique()[0], 45);
 }
 
 TEST_F(JeuTrappeCoupDuJoueur, TheEighteenthMoveEntersTheGuessingStageAndStillPasses) {
-  JeuTrappe jeu = Partie(45, 60);
-  jeu.NombreCoups = 17;
-  jeu.Message = "j'ai joué + 9 , à vous";
+  JeuTrappe jeu = PositionTrappe::EnJeu(45, 60, 1, 17);
   const ResultatTrappe coup = jeu.CoupDuJoueur(2, 3);
   EXPECT_EQ(coup.issue, Issue::Joue);
   EXPECT_TRUE(coup.tousLesChiffresJoues);
   EXPECT_FALSE(coup.partieFinie);
-  EXPECT_EQ(jeu.NombreCoups, 18);
-  EXPECT_EQ(jeu.Etape, EtapePropositions);
-  EXPECT_EQ(jeu.Message, kTousJoues);
+  EXPECT_EQ(jeu.NombreCoups(), 18);
+  EXPECT_EQ(jeu.Etape(), EtapePropositions);
+  EXPECT_EQ(jeu.Message(), kTousJoues);
   EXPECT_EQ(coup.message, kTousJoues);
-  EXPECT_EQ(jeu.Joueur.ChiffreJoue[2], 1);
-  EXPECT_EQ(jeu.Trait, QuiJoue::Moi);  // the computer answers, with the stage's message
+  EXPECT_EQ(jeu.Joueur().ChiffreJoue[2], 1);
+  EXPECT_EQ(jeu.Trait(), QuiJoue::Moi);  // the computer answers, with the stage's message
 }
 
 TEST_F(JeuTrappeCoupDuJoueur, TheComputersSecretCountsForNothing) {
-  JeuTrappe jeu = Partie(45, 10);  // "+ 9" from 1 gives the computer's secret
-  jeu.Message = "j'ai joué - 1 , à vous";
+  JeuTrappe jeu = PositionTrappe::EnJeu(45, 29, 20, 0);  // "+ 9" gives the computer's secret
   const ResultatTrappe coup = jeu.CoupDuJoueur(9, 1);
   EXPECT_EQ(coup.issue, Issue::Joue);
   EXPECT_FALSE(coup.partieFinie);
-  EXPECT_EQ(jeu.NombreCalcul, 10);
-  EXPECT_EQ(jeu.NombreCoups, 1);
-  EXPECT_EQ(jeu.Etape, EtapeJeu);
-  EXPECT_EQ(jeu.Joueur.Score + jeu.Programme.Score, 0);
-  EXPECT_EQ(jeu.Message, "j'ai joué - 1 , à vous");  // the computer's reply writes it
+  EXPECT_EQ(jeu.NombreCalcul(), 29);
+  EXPECT_EQ(jeu.NombreCoups(), 1);
+  EXPECT_EQ(jeu.Etape(), EtapeJeu);
+  EXPECT_EQ(jeu.Joueur().Score + jeu.Programme().Score, 0);
+  EXPECT_EQ(jeu.Message(), "Qui joue en 1er ?");  // the computer's reply writes it
 }
 
 TEST_F(JeuTrappeCoupDuJoueur, StoresItsResultAtTheHistoryIndexAndKeepsNothingPastTheTenth) {
   JeuTrappe jeu = Partie(98, 99);
-  SeulsLibres(jeu.Programme, {});  // the computer's answers leave the number alone
-  jeu.CoupDuJoueur(4, 1);          // before any start of the turn: entry 0
-  EXPECT_EQ(jeu.Historique[0], 5);
+  PositionTrappe::SeulsLibres(jeu, {});  // the computer's answers leave the number alone
+  jeu.CoupDuJoueur(4, 1);                // before any start of the turn: entry 0
+  EXPECT_EQ(jeu.Historique()[0], 5);
   jeu.CoupDuProgramme();
   jeu.TourDuJoueur();
   jeu.CoupDuJoueur(3, 3);
-  EXPECT_EQ(jeu.Historique[1], 15);
+  EXPECT_EQ(jeu.Historique()[1], 15);
 
-  jeu.CoupDuProgramme();
-  jeu.TourDuJoueur();
-  jeu.RangHistorique = 10;
-  const auto historique = jeu.Historique;
+  // The player passes until the index has moved past the ten entries.
+  while (jeu.RangHistorique() < 10) {
+    jeu.CoupDuProgramme();
+    jeu.TourDuJoueur();
+  }
+  const auto historique = jeu.Historique();
   const ResultatTrappe coup = jeu.CoupDuJoueur(2, 2);
   EXPECT_EQ(coup.issue, Issue::Joue);
   EXPECT_FALSE(coup.partieFinie);
-  EXPECT_EQ(jeu.NombreCalcul, 13);
-  EXPECT_EQ(jeu.NombreCoups, 3);
-  EXPECT_EQ(jeu.Historique, historique);
+  EXPECT_EQ(jeu.NombreCalcul(), 13);
+  EXPECT_EQ(jeu.NombreCoups(), 3);
+  EXPECT_EQ(jeu.Historique(), historique);
 }
 
 TEST_F(JeuTrappeCoupDuJoueur, RefusesAPlayedDigitAndValuesOutOfRangeWithoutChangingAnything) {
@@ -192,17 +180,15 @@ TEST_F(JeuTrappeChercherCoup, ClosestMoveLaterOnTiesStoppingAtTheFirstExactHit) 
       {1000000000000000, 50, {1}, {1, 2, 999999999999999}},
   };
   for (const Cas& c : cas) {
-    JeuTrappe jeu = Partie(20, c.secret);
-    jeu.NombreCalcul = c.nombre;
-    SeulsLibres(jeu.Programme, c.libres);
-    const std::optional<CoupChoisi> coup = jeu.ChercherCoup();
+    const std::optional<CoupChoisi> coup =
+        JeuTrappe::ChercherCoup(c.nombre, c.secret, PositionTrappe::ChiffresJoues(c.libres));
     ASSERT_TRUE(coup.has_value()) << c.nombre;
     EXPECT_EQ(coup->chiffre, c.attendu.chiffre) << c.nombre << " vers " << c.secret;
     EXPECT_EQ(coup->operation, c.attendu.operation) << c.nombre << " vers " << c.secret;
     EXPECT_EQ(coup->resultat, c.attendu.resultat) << c.nombre << " vers " << c.secret;
   }
   JeuTrappe jeu = Partie(20, 50);
-  SeulsLibres(jeu.Programme, {});
+  PositionTrappe::SeulsLibres(jeu, {});
   EXPECT_FALSE(jeu.ChercherCoup().has_value());
 }
 
@@ -211,50 +197,45 @@ TEST_F(JeuTrappeCoupDuProgramme, PlaysAndReportsTheMove) {
   const ResultatTrappe changements = jeu.CoupDuProgramme();
   EXPECT_EQ(changements.issue, Issue::Joue);
   EXPECT_EQ(changements.message, "j'ai joué + 9 , à vous");
-  EXPECT_EQ(jeu.Message, "j'ai joué + 9 , à vous");
-  EXPECT_EQ(jeu.NombreCalcul, 10);
-  EXPECT_EQ(jeu.Programme.ChiffreJoue[9], 1);
-  EXPECT_EQ(jeu.NombreCoups, 1);
-  EXPECT_EQ(jeu.Etape, EtapeJeu);
+  EXPECT_EQ(jeu.Message(), "j'ai joué + 9 , à vous");
+  EXPECT_EQ(jeu.NombreCalcul(), 10);
+  EXPECT_EQ(jeu.Programme().ChiffreJoue[9], 1);
+  EXPECT_EQ(jeu.NombreCoups(), 1);
+  EXPECT_EQ(jeu.Etape(), EtapeJeu);
   EXPECT_FALSE(changements.tousLesChiffresJoues || changements.partieFinie);
 }
 
 TEST_F(JeuTrappeCoupDuProgramme, ReachingItsSecretScoresFiveEvenOnTheEighteenthMove) {
   for (const int coups : {3, 17}) {
-    JeuTrappe jeu = Partie(20, 45);
-    jeu.NombreCalcul = 9;
-    jeu.NombreCoups = coups;
-    jeu.Joueur.Score = 2;
+    JeuTrappe jeu = PositionTrappe::EnJeu(20, 45, 9, coups, PositionTrappe::Suite(2, 0));
     const ResultatTrappe changements = jeu.CoupDuProgramme();
-    EXPECT_EQ(jeu.Message,
+    EXPECT_EQ(jeu.Message(),
               "j'ai joué * 5   Je marque 5 points, mon nombre secret était = 45, à vous");
-    EXPECT_EQ(jeu.Programme.Score, 5);
-    EXPECT_EQ(jeu.Joueur.Score, 2);
-    EXPECT_EQ(jeu.Etape, EtapeFinie);
-    EXPECT_EQ(jeu.NombreCoups, coups + 1);
+    EXPECT_EQ(jeu.Programme().Score, 5);
+    EXPECT_EQ(jeu.Joueur().Score, 2);
+    EXPECT_EQ(jeu.Etape(), EtapeFinie);
+    EXPECT_EQ(jeu.NombreCoups(), coups + 1);
     EXPECT_TRUE(changements.partieFinie);
     EXPECT_FALSE(changements.tousLesChiffresJoues);
   }
 }
 
 TEST_F(JeuTrappeCoupDuProgramme, ThePlayersSecretCountsForNothing) {
-  JeuTrappe jeu = Partie(45, 50);
-  jeu.NombreCalcul = 90;  // "/ 2" gives 45
+  JeuTrappe jeu = PositionTrappe::EnJeu(45, 50, 90, 0);  // "/ 2" gives 45
   jeu.CoupDuProgramme();
-  EXPECT_EQ(jeu.NombreCalcul, 45);
-  EXPECT_EQ(jeu.Joueur.Score, 0);
-  EXPECT_EQ(jeu.Etape, EtapeJeu);
+  EXPECT_EQ(jeu.NombreCalcul(), 45);
+  EXPECT_EQ(jeu.Joueur().Score, 0);
+  EXPECT_EQ(jeu.Etape(), EtapeJeu);
 }
 
 TEST_F(JeuTrappeCoupDuProgramme, FromTheEighteenthMoveOnItOnlyCallsForProposals) {
-  JeuTrappe jeu = Partie(45, 50);
-  jeu.NombreCoups = 17;
-  SeulsLibres(jeu.Programme, {1});
+  JeuTrappe jeu = PositionTrappe::EnJeu(45, 50, 1, 17);
+  PositionTrappe::SeulsLibres(jeu, {1});
   ResultatTrappe changements = jeu.CoupDuProgramme();  // its move is not reported
-  EXPECT_EQ(jeu.NombreCalcul, 2);
-  EXPECT_EQ(jeu.NombreCoups, 18);
-  EXPECT_EQ(jeu.Etape, EtapePropositions);
-  EXPECT_EQ(jeu.Message, kTousJoues + ", à vous");
+  EXPECT_EQ(jeu.NombreCalcul(), 2);
+  EXPECT_EQ(jeu.NombreCoups(), 18);
+  EXPECT_EQ(jeu.Etape(), EtapePropositions);
+  EXPECT_EQ(jeu.Message(), kTousJoues + ", à vous");
   EXPECT_TRUE(changements.tousLesChiffresJoues);
 }
 
@@ -265,20 +246,19 @@ TEST_F(JeuTrappePartie, NothingChangesAGameOnceItIsOver) {
     std::function<void(JeuTrappe&)> finir;
   };
   const std::vector<Cas> cas = {
-      {"the player reaches its secret", [](JeuTrappe& j) { j.CoupDuJoueur(9, 1); }},  // 1 + 9
+      {"the player reaches its secret", [](JeuTrappe& j) { j.CoupDuJoueur(9, 1); }},  // 21 + 9
       {"the computer reaches its secret", [](JeuTrappe& j) { j.CoupDuProgramme(); }},
       {"the proposals are judged",
        [](JeuTrappe& j) {
-         j.NombreCoups = 18;
-         j.TousLesChiffresJoues();
+         j = PositionTrappe::Propositions(30, 30, {});
          j.JugerPropositions("50");
        }},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    JeuTrappe jeu = Partie(10, 10);
+    JeuTrappe jeu = PositionTrappe::EnJeu(30, 30, 21, 0);
     c.finir(jeu);
-    ASSERT_EQ(jeu.Etape, EtapeFinie);
+    ASSERT_EQ(jeu.Etape(), EtapeFinie);
     const JeuTrappe fini = jeu;
     for (int fois = 0; fois < 3; ++fois) {
       EXPECT_FALSE(jeu.CoupDuProgramme().tousLesChiffresJoues);
@@ -289,106 +269,103 @@ TEST_F(JeuTrappePartie, NothingChangesAGameOnceItIsOver) {
   }
 }
 
-// Out of turn, a second time, or once the game is over: nothing moves.
+// Out of turn, a second time, or once the game is over: nothing moves, and
+// nothing is said.
 TEST_F(JeuTrappePartie, OperationsOutOfTurnOrRefusedChangeNothing) {
-  using Operation = std::function<ResultatTrappe(JeuTrappe&)>;
-  struct Cas {
-    const char* nom;
-    std::function<void(JeuTrappe&)> preparer;
-    Operation operation;
-    Issue issue;
+  const auto muette = [](ResultatTrappe (JeuTrappe::*operation)()) {
+    return [=](JeuTrappe& j) {
+      const ResultatTrappe resultat = (j.*operation)();
+      EXPECT_EQ(resultat.message, "");
+      return resultat.issue;
+    };
   };
-  const Operation tour = [](JeuTrappe& j) { return j.TourDuJoueur(); };
-  const Operation machine = [](JeuTrappe& j) { return j.CoupDuProgramme(); };
-  const Operation jouer = [](JeuTrappe& j) { return j.CoupDuJoueur(5, 1); };
-  const Operation juger = [](JeuTrappe& j) { return j.JugerPropositions("50"); };
+  const auto tour = muette(&JeuTrappe::TourDuJoueur);
+  const auto machine = muette(&JeuTrappe::CoupDuProgramme);
+  const auto jouer = [](JeuTrappe& j) { return j.CoupDuJoueur(5, 1).issue; };
+  const auto juger = [](JeuTrappe& j) {
+    const ResultatTrappe resultat = j.JugerPropositions("50");
+    EXPECT_EQ(resultat.message, "");
+    return resultat.issue;
+  };
   const auto apresJoueur = [](JeuTrappe& j) { j.CoupDuJoueur(2, 1); };
   const auto apresMachine = [](JeuTrappe& j) { j.CoupDuProgramme(); };
   const auto tourCommence = [](JeuTrappe& j) { j.TourDuJoueur(); };
-  const auto propositions = [](JeuTrappe& j) {
-    j.NombreCoups = 18;
-    j.TousLesChiffresJoues();
+  const auto propositions = [](JeuTrappe& j) { j = PositionTrappe::Propositions(45, 60, {}); };
+  // The player's eighteenth move: the guessing stage, the computer to answer.
+  const auto dixHuitieme = [](JeuTrappe& j) {
+    j = PositionTrappe::EnJeu(45, 60, 1, 17);
+    j.CoupDuJoueur(1, 1);
   };
-  const auto finie = [](JeuTrappe& j) { j.FinDePartie(); };
-  const std::vector<Cas> cas = {
-      {"the player's turn begun again", tourCommence, tour, Issue::SansEffet},
-      {"the player's turn while the computer is to play", apresJoueur, tour, Issue::Refuse},
-      {"the player's move while the computer is to play", apresJoueur, jouer, Issue::Refuse},
-      {"a proposal while the computer is to play",
-       [&](JeuTrappe& j) {
-         propositions(j);
-         j.Trait = QuiJoue::Moi;
-       },
-       juger, Issue::Refuse},
-      {"the computer twice in a row", apresMachine, machine, Issue::Refuse},
-      {"a digit already played",
-       [](JeuTrappe& j) {
-         j.CoupDuJoueur(5, 2);
-         j.CoupDuProgramme();
-       },
-       jouer, Issue::Refuse},
-      {"a move in the guessing stage", propositions, jouer, Issue::Refuse},
-      {"a proposal during the game", tourCommence, juger, Issue::Refuse},
-      {"the player's turn once the game is over", finie, tour, Issue::Refuse},
-      {"the player's move once the game is over", finie, jouer, Issue::Refuse},
-      {"the computer once the game is over", finie, machine, Issue::Refuse},
-      {"a proposal once the game is over", finie, juger, Issue::Refuse},
+  const auto finie = [](JeuTrappe& j) {  // 40 + 5 reaches the player's secret
+    j = PositionTrappe::EnJeu(45, 60, 40, 0);
+    j.CoupDuJoueur(5, 1);
   };
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(c.nom);
-    JeuTrappe jeu = Partie(45, 60);
-    c.preparer(jeu);
-    const JeuTrappe avant = jeu;
-    const ResultatTrappe resultat = c.operation(jeu);
-    EXPECT_EQ(resultat.issue, c.issue);
-    EXPECT_EQ(resultat.message, "");
-    EXPECT_EQ(jeu, avant);
-  }
+  VerifierRefus<JeuTrappe>(
+      Partie(45, 60),
+      {
+          {"the player's turn begun again", tourCommence, tour, Issue::SansEffet},
+          {"the player's turn while the computer is to play", apresJoueur, tour, Issue::Refuse},
+          {"the player's move while the computer is to play", apresJoueur, jouer, Issue::Refuse},
+          {"a proposal while the computer is to play", dixHuitieme, juger, Issue::Refuse},
+          {"the computer twice in a row", apresMachine, machine, Issue::Refuse},
+          {"a digit already played",
+           [](JeuTrappe& j) {
+             j.CoupDuJoueur(5, 2);
+             j.CoupDuProgramme();
+           },
+           jouer, Issue::Refuse},
+          {"a move in the guessing stage", propositions, jouer, Issue::Refuse},
+          {"a proposal during the game", tourCommence, juger, Issue::Refuse},
+          {"the player's turn once the game is over", finie, tour, Issue::Refuse},
+          {"the player's move once the game is over", finie, jouer, Issue::Refuse},
+          {"the computer once the game is over", finie, machine, Issue::Refuse},
+          {"a proposal once the game is over", finie, juger, Issue::Refuse},
+          {"nobody chosen", [](JeuTrappe&) {},
+           [](JeuTrappe& j) { return j.Choisir(QuiJoue::Personne).issue; }, Issue::Refuse},
+      });
+}
 
-  // The player may pass: once the turn has begun, the computer plays again.
+TEST_F(JeuTrappePartie, ThePlayerMayPass) {
+  // Once the turn has begun, the computer plays again.
   JeuTrappe jeu = Partie(45, 99);
   jeu.CoupDuProgramme();
   jeu.TourDuJoueur();
   EXPECT_EQ(jeu.CoupDuProgramme().issue, Issue::Joue);
-  EXPECT_EQ(jeu.NombreCoups, 2);
-  EXPECT_EQ(jeu.Trait, QuiJoue::Vous);
-  EXPECT_FALSE(jeu.TourCommence);
+  EXPECT_EQ(jeu.NombreCoups(), 2);
+  EXPECT_EQ(jeu.Trait(), QuiJoue::Vous);
+  EXPECT_FALSE(jeu.TourCommence());
 }
 
 TEST_F(JeuTrappeCoupDuProgramme, WithNoDigitLeftItPlaysNothingAndSaysSo) {
-  JeuTrappe jeu = Partie(45, 50);
-  SeulsLibres(jeu.Programme, {});
-  jeu.NombreCoups = 9;
-  jeu.NombreCalcul = 33;
-  JeuTrappe attendu = jeu;
+  JeuTrappe jeu = PositionTrappe::EnJeu(45, 50, 33, 9);
+  PositionTrappe::SeulsLibres(jeu, {});
+  const JeuTrappe avant = jeu;
   const ResultatTrappe changements = jeu.CoupDuProgramme();
-  EXPECT_EQ(jeu.Message, "Je n'ai plus de chiffre disponible, à vous");
-  attendu.Message = jeu.Message;
-  attendu.Trait = QuiJoue::Vous;  // the turn passes all the same
-  EXPECT_EQ(jeu, attendu);
+  EXPECT_EQ(jeu.Message(), "Je n'ai plus de chiffre disponible, à vous");
+  EXPECT_EQ(jeu.Trait(), QuiJoue::Vous);  // the turn passes all the same
+  EXPECT_EQ(jeu.NombreCalcul(), 33);
+  EXPECT_EQ(jeu.NombreCoups(), 9);
+  EXPECT_EQ(jeu.Programme(), avant.Programme());
+  EXPECT_EQ(jeu.Joueur(), avant.Joueur());
+  EXPECT_EQ(jeu.Historique(), avant.Historique());
+  EXPECT_EQ(jeu.Etape(), EtapeJeu);
   EXPECT_FALSE(changements.tousLesChiffresJoues || changements.partieFinie);
 }
 
 // A game where the proposal of the computer is p: the history sums to 9 p.
-JeuTrappe Propositions(int secretJoueur, int secretProgramme, std::int64_t p) {
-  JeuTrappe jeu = Partie(secretJoueur, secretProgramme);
-  jeu.Historique = {};
-  jeu.Historique[4] = 9 * p;
-  jeu.NombreCoups = 18;
-  jeu.TousLesChiffresJoues();
-  return jeu;
+JeuTrappe Propositions(int secretJoueur, int secretProgramme, std::int64_t p,
+                       JeuTrappe suite = {}) {
+  return PositionTrappe::Propositions(secretJoueur, secretProgramme, {0, 0, 0, 0, 9 * p}, suite);
 }
 
 TEST_F(JeuTrappeJugerPropositions, TheWorkedExample) {
-  JeuTrappe jeu = Partie(47, 55);
-  jeu.Historique = {0, 30, 45, 60, 52, 48, 50, 49, 51, 47};
-  jeu.Etape = EtapePropositions;
+  JeuTrappe jeu = PositionTrappe::Propositions(47, 55, {0, 30, 45, 60, 52, 48, 50, 49, 51, 47});
   const ResultatTrappe changements = jeu.JugerPropositions("52");
   EXPECT_EQ(changements.message,
             "Moi je vous propose : 48, Mon nombre secret était : 55, Je marque 1 point");
-  EXPECT_EQ(jeu.Programme.Score, 1);
-  EXPECT_EQ(jeu.Joueur.Score, 0);
-  EXPECT_EQ(jeu.Etape, EtapeFinie);
+  EXPECT_EQ(jeu.Programme().Score, 1);
+  EXPECT_EQ(jeu.Joueur().Score, 0);
+  EXPECT_EQ(jeu.Etape(), EtapeFinie);
   EXPECT_TRUE(changements.partieFinie);
 }
 
@@ -417,32 +394,29 @@ TEST_F(JeuTrappeJugerPropositions, VerdictsInTheirOrder) {
       {"-1e999", 55, 80, 41, "Je marque 1 point", 0, 1},
   };
   for (const Cas& c : cas) {
-    JeuTrappe jeu = Propositions(c.secretJoueur, c.secretProgramme, c.proposition);
-    jeu.Joueur.Score = 10;
-    jeu.Programme.Score = 20;
+    JeuTrappe jeu = Propositions(c.secretJoueur, c.secretProgramme, c.proposition,
+                                 PositionTrappe::Suite(10, 20));
     jeu.JugerPropositions(c.texte);
-    EXPECT_EQ(jeu.Message, "Moi je vous propose : " + std::to_string(c.proposition) +
-                               ", Mon nombre secret était : " + std::to_string(c.secretProgramme) +
-                               ", " + c.verdict)
+    EXPECT_EQ(jeu.Message(), "Moi je vous propose : " + std::to_string(c.proposition) +
+                                 ", Mon nombre secret était : " +
+                                 std::to_string(c.secretProgramme) + ", " + c.verdict)
         << "\"" << c.texte << "\"";
-    EXPECT_EQ(jeu.Joueur.Score, 10 + c.pointsJoueur) << "\"" << c.texte << "\"";
-    EXPECT_EQ(jeu.Programme.Score, 20 + c.pointsProgramme) << "\"" << c.texte << "\"";
-    EXPECT_EQ(jeu.Etape, EtapeFinie);
+    EXPECT_EQ(jeu.Joueur().Score, 10 + c.pointsJoueur) << "\"" << c.texte << "\"";
+    EXPECT_EQ(jeu.Programme().Score, 20 + c.pointsProgramme) << "\"" << c.texte << "\"";
+    EXPECT_EQ(jeu.Etape(), EtapeFinie);
   }
 }
 
 TEST_F(JeuTrappeJugerPropositions, TheAverageRoundsDown) {
-  JeuTrappe jeu = Propositions(41, 55, 0);
-  jeu.Historique[0] = -10;
+  JeuTrappe jeu = PositionTrappe::Propositions(41, 55, {-10});
   jeu.JugerPropositions("0");
-  EXPECT_EQ(jeu.Message.substr(0, 25), "Moi je vous propose : -2,");
+  EXPECT_EQ(jeu.Message().substr(0, 25), "Moi je vous propose : -2,");
 }
 
 TEST_F(JeuTrappePartie, ResultsPast32767StayExactToTheProposal) {
   // The computer has played its nine digits first and the number is back at 1.
-  JeuTrappe jeu = Partie(21, 50);
-  SeulsLibres(jeu.Programme, {});
-  jeu.NombreCoups = 9;
+  JeuTrappe jeu = PositionTrappe::EnJeu(21, 50, 1, 9);
+  PositionTrappe::SeulsLibres(jeu, {});
   const int coups[][2] = {{9, 1}, {8, 3}, {7, 3}, {6, 3}, {5, 3}, {4, 3}, {3, 3}, {2, 3}, {1, 4}};
   for (const auto& coup : coups) {
     jeu.TourDuJoueur();
@@ -451,14 +425,14 @@ TEST_F(JeuTrappePartie, ResultsPast32767StayExactToTheProposal) {
     ASSERT_FALSE(resultat.partieFinie);
     jeu.CoupDuProgramme();
   }
-  EXPECT_EQ(jeu.NombreCalcul, 403200);
-  EXPECT_EQ(jeu.Historique, (std::array<std::int64_t, 10>{0, 10, 80, 560, 3360, 16800, 67200,
-                                                          201600, 403200, 403200}));
-  EXPECT_EQ(jeu.Etape, EtapePropositions);
-  EXPECT_EQ(jeu.Message, kTousJoues + ", à vous");
+  EXPECT_EQ(jeu.NombreCalcul(), 403200);
+  EXPECT_EQ(jeu.Historique(), (std::array<std::int64_t, 10>{0, 10, 80, 560, 3360, 16800, 67200,
+                                                            201600, 403200, 403200}));
+  EXPECT_EQ(jeu.Etape(), EtapePropositions);
+  EXPECT_EQ(jeu.Message(), kTousJoues + ", à vous");
   jeu.JugerPropositions("50");
   // 1096010 / 9, rounded down.
-  EXPECT_EQ(jeu.Message,
+  EXPECT_EQ(jeu.Message(),
             "Moi je vous propose : 121778, Mon nombre secret était : 50, Vous marquez 3 points");
 }
 

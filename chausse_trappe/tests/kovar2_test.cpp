@@ -15,6 +15,7 @@
 #include "Essai.h"
 #include "JeuTrappe.h"
 #include "Nombres.h"
+#include "PositionTrappe.h"
 #include "kovar2.h"
 #include "testui.h"
 
@@ -127,7 +128,7 @@ TEST_F(Kovar2, ValiderWaitsForADigitAndAnOperationAndTheComputerAnswersAtOnce) {
   Click(fenetre, "Option1(8)");
   Click(fenetre, "Command1");
   EXPECT_TRUE(Visible("Option1(8)"));
-  EXPECT_EQ(jeu.NombreCoups, 0);
+  EXPECT_EQ(jeu.NombreCoups(), 0);
   EXPECT_EQ(Caption(fenetre, "Label2"), "Qui joue en 1er ?");
 
   // No "Qui Joue ?" button selected yet: the move is played all the same.
@@ -135,13 +136,13 @@ TEST_F(Kovar2, ValiderWaitsForADigitAndAnOperationAndTheComputerAnswersAtOnce) {
   Click(fenetre, "Command1");
   EXPECT_FALSE(Visible("Option1(8)"));
   EXPECT_FALSE(Checked(fenetre, "Option2(0)"));
-  EXPECT_EQ(jeu.Historique[0], 10);
+  EXPECT_EQ(jeu.Historique()[0], 10);
   // From 10 towards 99 the computer multiplies by 9.
   EXPECT_EQ(Caption(fenetre, "Label2"), "j'ai joué * 9 , à vous");
   EXPECT_EQ(Caption(fenetre, "Label1"), "90");
   EXPECT_TRUE(Checked(fenetre, "Option3(0)"));
   EXPECT_FALSE(Checked(fenetre, "Option3(1)"));
-  EXPECT_EQ(jeu.NombreCoups, 2);
+  EXPECT_EQ(jeu.NombreCoups(), 2);
 }
 
 TEST_F(Kovar2, AWholeGameToTheProposalsThenAnother) {
@@ -151,13 +152,13 @@ TEST_F(Kovar2, AWholeGameToTheProposalsThenAnother) {
   for (int chiffre = 1; chiffre <= 9; ++chiffre) {
     Jouer(chiffre, 4);
     EXPECT_FALSE(Visible(ui::Indexed("Option1", chiffre - 1))) << chiffre;
-    EXPECT_EQ(Caption(fenetre, "Label1"), TexteCourt(jeu.NombreCalcul)) << chiffre;
+    EXPECT_EQ(Caption(fenetre, "Label1"), TexteCourt(jeu.NombreCalcul())) << chiffre;
     if (chiffre < 9) {
       EXPECT_EQ(Caption(fenetre, "Label2").rfind("j'ai joué ", 0), 0u) << chiffre;
       EXPECT_EQ(Caption(fenetre, "Label4(0)"), "Nombre secret") << chiffre;
     }
   }
-  EXPECT_EQ(jeu.NombreCoups, 18);
+  EXPECT_EQ(jeu.NombreCoups(), 18);
   EXPECT_EQ(Caption(fenetre, "Label2"), kTousJouesAVous);
   EXPECT_EQ(Caption(fenetre, "Label4(0)"), "Proposition");
   EXPECT_EQ(Caption(fenetre, "Command1"), "Valider");
@@ -187,8 +188,8 @@ TEST_F(Kovar2, AWholeGameToTheProposalsThenAnother) {
 }
 
 TEST_F(Kovar2, RepeatedClicksOnVousStartOneTurnAndNothingScoresAfterTheVerdict) {
-  jeu.Historique.fill(900);  // entries left by an earlier game
-  jeu.Historique[0] = 0;
+  // Entries left by an earlier game.
+  jeu = PositionTrappe::Suite(0, 0, {0, 900, 900, 900, 900, 900, 900, 900, 900, 900});
   Ouvrir(47, 99);
   // A first click, a second one past the double-click time, a third through
   // the button's own click (the keyboard's and screen readers' way).
@@ -196,11 +197,11 @@ TEST_F(Kovar2, RepeatedClicksOnVousStartOneTurnAndNothingScoresAfterTheVerdict) 
   QTest::qWait(QApplication::doubleClickInterval() + 50);
   Click(fenetre, "Option3(0)");
   Find<QRadioButton>(fenetre, "Option3(0)")->click();
-  EXPECT_EQ(jeu.RangHistorique, 1);
+  EXPECT_EQ(jeu.RangHistorique(), 1);
   for (int chiffre = 1; chiffre <= 9; ++chiffre) Jouer(chiffre, 4);
   ASSERT_EQ(Caption(fenetre, "Label2"), kTousJouesAVous);
   // All nine results of this game are in the history, none of the earlier one.
-  for (std::size_t i = 1; i < 10; ++i) EXPECT_LT(jeu.Historique[i], 900) << i;
+  for (std::size_t i = 1; i < 10; ++i) EXPECT_LT(jeu.Historique()[i], 900) << i;
   Proposer("99");
   const std::string verdict =
       "Moi je vous propose : 10, Mon nombre secret était : 99, Vous marquez 3 points";
@@ -209,17 +210,17 @@ TEST_F(Kovar2, RepeatedClicksOnVousStartOneTurnAndNothingScoresAfterTheVerdict) 
   // Whatever is clicked, the game stays judged; only "Autre partie" goes on.
   for (const char* nom : {"Option3(1)", "Option3(0)", "Option3(1)", "Option3(1)"}) {
     Click(fenetre, nom);
-    EXPECT_EQ(jeu.Joueur.Score, 3) << nom;
-    EXPECT_EQ(jeu.Programme.Score, 0) << nom;
-    EXPECT_EQ(jeu.Etape, EtapeFinie) << nom;
+    EXPECT_EQ(jeu.Joueur().Score, 3) << nom;
+    EXPECT_EQ(jeu.Programme().Score, 0) << nom;
+    EXPECT_EQ(jeu.Etape(), EtapeFinie) << nom;
     EXPECT_EQ(Caption(fenetre, "Label2"), verdict) << nom;
     EXPECT_EQ(Caption(fenetre, "Label5(0)"), "3") << nom;
     EXPECT_EQ(Caption(fenetre, "Command1"), "Autre partie") << nom;
   }
   ImposerTirages({Tirage(33), Tirage(66)});
   Proposer("99");  // the button now starts a new game
-  EXPECT_EQ(jeu.Joueur.Score, 3);
-  EXPECT_EQ(jeu.Etape, EtapeJeu);
+  EXPECT_EQ(jeu.Joueur().Score, 3);
+  EXPECT_EQ(jeu.Etape(), EtapeJeu);
   EXPECT_EQ(Caption(fenetre, "Label2"), "Qui joue en 1er ?");
 }
 
@@ -244,8 +245,8 @@ TEST_F(Kovar2, ThePlayersHitShowsTheNumberBeforeTheMoveAndTheScores) {
   EXPECT_TRUE(Checked(fenetre, "Option2(0)"));
   Click(fenetre, "Option1(8)");
   Click(fenetre, "Command1");
-  EXPECT_EQ(jeu.Historique[0], 10);
-  EXPECT_EQ(jeu.Joueur.ChiffreJoue[9], 1);
+  EXPECT_EQ(jeu.Historique()[0], 10);
+  EXPECT_EQ(jeu.Joueur().ChiffreJoue[9], 1);
 }
 
 TEST_F(Kovar2, ScoresCarryOverClosingAndReopeningTheWindow) {
@@ -298,7 +299,7 @@ TEST_F(Kovar2, TabAndShiftTabReachTheDigitsLeftAfterAMove) {
   touche("Option1(8)", Qt::Key_Space);
   touche("Option2(0)", Qt::Key_Space);
   touche("Command1", Qt::Key_Return);
-  ASSERT_EQ(jeu.Historique[0], 10);
+  ASSERT_EQ(jeu.Historique()[0], 10);
   ASSERT_FALSE(Visible("Option1(8)"));
   auto chiffre = [&] {
     const QString nom = QApplication::focusWidget()->objectName();

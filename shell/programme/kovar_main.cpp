@@ -1,36 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The start procedure and the program's windows and lasting engines.
+// The start procedure and the program's windows.
 
 #include "kovar_main.h"
-
-#include <array>
-#include <memory>
 
 #include "Calculs.h"
 #include "FichiersRepertoires.h"
 #include "Nombres.h"
+#include "jeux.h"
 #include "kovar.h"
-#include "kovar1.h"
-#include "kovar2.h"
-#include "kovar3.h"
 
 std::string RepertoireProgramme;
 
 Programme::Programme()
-    : carre([this] {
-        if (!carreMagique) carreMagique.emplace();
-        return std::make_unique<kovar1>(*carreMagique, RepertoireProgramme);
-      }),
-      trappe([this] {
-        if (!jeuTrappe) jeuTrappe.emplace();
-        return std::make_unique<kovar2>(*jeuTrappe);
-      }),
-      tirs([] { return std::make_unique<kovar3>(); }),
-      menu([this] {
-        return std::make_unique<kovar>(std::array<kovar::Ouverture, 3>{
-            [this] { carre.show(); }, [this] { trappe.show(); }, [this] { tirs.show(); }});
-      }) {}
+    : menu([this] {
+        std::vector<kovar::Jeu> entrees;
+        for (std::size_t i = 0; i < jeux.size(); ++i)
+          entrees.push_back({JeuxDuProgramme()[i].bouton, JeuxDuProgramme()[i].regle,
+                             [this, i] { jeux[i]->show(); }});
+        return std::make_unique<kovar>(std::move(entrees));
+      }) {
+  for (const JeuDuProgramme& jeu : JeuxDuProgramme())
+    jeux.push_back(std::make_unique<ui::FormSlot>(jeu.fenetre()));
+}
 
 void Demarrer(ui::FormSlot& menu) {
   RepertoireProgramme = CheminApplication();

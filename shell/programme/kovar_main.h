@@ -2,31 +2,25 @@
 
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The start of the program: its folder, its windows and the engines that
-// outlive them.
+// The start of the program: its folder and its windows.
 
-#include <optional>
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "CarreMagique.h"
-#include "JeuTrappe.h"
 #include "ui.h"
 
 // The program folder with its trailing separator, set once by Demarrer.
 extern std::string RepertoireProgramme;
 
-// The program's windows, each held by its slot, and the engines of the two
-// games that outlive their window: made on first use, kept for the run.
+// The program's windows, each held by its slot: the games' in the order of
+// JeuxDuProgramme(), then the menu's.
 struct Programme {
   Programme();
   Programme(const Programme&) = delete;
   Programme& operator=(const Programme&) = delete;
 
-  std::optional<CarreMagique> carreMagique;
-  std::optional<JeuTrappe> jeuTrappe;
-  ui::FormSlot carre;
-  ui::FormSlot trappe;
-  ui::FormSlot tirs;
+  std::vector<std::unique_ptr<ui::FormSlot>> jeux;
   ui::FormSlot menu;
 };
 

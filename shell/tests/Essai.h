@@ -12,10 +12,12 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Calculs.h"
+#include "Issue.h"
 #include "Nombres.h"
 
 // ---- Random draws ----
@@ -34,6 +36,33 @@ class Essai : public ::testing::Test {
     ImposerTirages({});
   }
 };
+
+// ---- Refusals ----
+
+// One row of a game's refusal table: a position, an operation tried on it, and
+// the issue it must give.
+template <class Jeu>
+struct CasDeRefus {
+  const char* nom;
+  std::function<void(Jeu&)> preparer;
+  std::function<Issue(Jeu&)> operation;
+  Issue issue;
+};
+
+// Each case on a copy of `depart`: the issue expected, and the game left
+// exactly as it was (what a refused or idle operation promises).
+template <class Jeu>
+void VerifierRefus(const Jeu& depart, const std::vector<CasDeRefus<Jeu>>& cas) {
+  for (const CasDeRefus<Jeu>& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Jeu jeu = depart;
+    c.preparer(jeu);
+    const Jeu avant = jeu;
+    EXPECT_EQ(c.operation(jeu), c.issue);
+    EXPECT_EQ(jeu, avant);
+    ImposerTirages({});
+  }
+}
 
 // ---- Carré Magique ----
 

@@ -15,6 +15,7 @@
 
 #include "Calculs.h"
 #include "Essai.h"
+#include "PositionTirs.h"
 
 namespace {
 
@@ -30,18 +31,6 @@ TirsCroises Distribuer(const Lignes& lignes) {
   ImposerTirages(TiragesDeGrille(lignes));
   TirsCroises jeu;
   jeu.DistribuerGrille();
-  return jeu;
-}
-
-// A game in progress: these rows (0 for taken cells), the player having just
-// taken (ligneVous, colonneVous).
-TirsCroises EnCours(const Lignes& lignes, int ligneVous, int colonneVous) {
-  TirsCroises jeu;
-  for (int r = 1; r <= 5; ++r)
-    for (int c = 1; c <= 5; ++c) jeu.Grille(r, c) = static_cast<std::int16_t>(lignes[r - 1][c - 1]);
-  jeu.PremierCoup = false;
-  jeu.LigneVous = static_cast<std::int16_t>(ligneVous);
-  jeu.ColonneVous = static_cast<std::int16_t>(colonneVous);
   return jeu;
 }
 
@@ -65,12 +54,13 @@ TEST_F(TirsCroisesDistribution, TakesTheIntegerPartOfEachDrawRowByRow) {
   // 1 + 9r for these: exactly 1, 5.5, just under 10, then the digits 1 to 9 over.
   std::vector<float> tirages = {0.0f, 0.5f, 0.99999994f};
   for (int i = 3; i < 25; ++i) tirages.push_back(TiragePour(i % 9 + 1));
+  // A game under way first: the computer's C3, the player's E3.
+  TirsCroises jeu = Distribuer(kExemple);
+  jeu.CoupOrdinateur();
+  jeu.TourJoueur();
+  jeu.CoupJoueur(TirsCroises::IndexCase(3, 5));
   ImposerTirages(tirages);
-  TirsCroises jeu;
-  jeu.ScoreMoi = 12;
-  jeu.ScoreVous = 7;
-  jeu.PremierCoup = false;
-  jeu.DistribuerGrille();
+  EXPECT_EQ(jeu.DistribuerGrille(), Debut{});
 
   EXPECT_EQ(jeu.Grille(1, 1), 1);
   EXPECT_EQ(jeu.Grille(1, 2), 5);  // the integer part, never the nearest
@@ -80,9 +70,10 @@ TEST_F(TirsCroisesDistribution, TakesTheIntegerPartOfEachDrawRowByRow) {
     EXPECT_EQ(jeu.Grille(r, c), i % 9 + 1) << r << "," << c;
     EXPECT_EQ(jeu.LibelleCase(r, c), std::to_string(i % 9 + 1));
   }
-  EXPECT_EQ(jeu.ScoreMoi, 0);
-  EXPECT_EQ(jeu.ScoreVous, 0);
-  EXPECT_TRUE(jeu.PremierCoup);
+  EXPECT_EQ(jeu.ScoreMoi(), 0);
+  EXPECT_EQ(jeu.ScoreVous(), 0);
+  EXPECT_TRUE(jeu.PremierCoup());
+  EXPECT_EQ(jeu.Trait(), QuiJoue::Moi);
 }
 
 TEST_F(TirsCroisesDistribution, RandomDealsHoldEveryDigitAndOnlyDigits) {
@@ -103,39 +94,28 @@ TEST_F(TirsCroisesDistribution, RandomDealsHoldEveryDigitAndOnlyDigits) {
 
 // ---- The player's turn and move ----
 
-// The player's turn on a game dealt with these rows, the computer having taken
-// (ligneMoi, colonneMoi) last.
-TirsCroises AuJoueur(const Lignes& lignes, int ligneMoi, int colonneMoi) {
-  TirsCroises jeu = Distribuer(lignes);
-  jeu.Grille(ligneMoi, colonneMoi) = 0;
-  jeu.LigneMoi = static_cast<std::int16_t>(ligneMoi);
-  jeu.ColonneMoi = static_cast<std::int16_t>(colonneMoi);
-  jeu.Trait = QuiJoue::Vous;
-  return jeu;
-}
-
 TEST_F(TirsCroisesTour, OffersTheRowAndColumnOfTheComputersLastCell) {
-  TirsCroises jeu = AuJoueur(kExemple, 2, 4);
+  TirsCroises jeu = PositionTirs::AuJoueur(kExemple, 2, 4);
   ResultatTour tour = jeu.TourJoueur();
   EXPECT_EQ(tour.issue, Issue::Joue);
   EXPECT_FALSE(tour.partieFinie);
   EXPECT_EQ(tour.message, "Vous pouvez jouer ligne 2 ou colonne D");
   EXPECT_EQ(tour.ligne, 2);
   EXPECT_EQ(tour.colonne, 4);
-  EXPECT_EQ(jeu.LigneAutorisee, 2);
-  EXPECT_EQ(jeu.ColonneAutorisee, 4);
+  EXPECT_EQ(jeu.LigneAutorisee(), 2);
+  EXPECT_EQ(jeu.ColonneAutorisee(), 4);
 
   // Free cells left in the column only: the message still names both.
-  for (int c = 1; c <= 5; ++c) jeu.Grille(2, c) = 0;
-  jeu.TourCommence = false;  // a turn on the changed grid
+  Lignes lignes = kExemple;
+  for (int c = 0; c < 5; ++c) lignes[1][c] = 0;
+  jeu = PositionTirs::AuJoueur(lignes, 2, 4);
   tour = jeu.TourJoueur();
   EXPECT_FALSE(tour.partieFinie);
   EXPECT_EQ(tour.message, "Vous pouvez jouer ligne 2 ou colonne D");
 
   // Then nothing but the computer's own, taken, cell.
-  for (int r = 1; r <= 5; ++r) jeu.Grille(r, 4) = 0;
-  jeu.TourCommence = false;
-  jeu.ScoreVous = 1;
+  for (int r = 0; r < 5; ++r) lignes[r][3] = 0;
+  jeu = PositionTirs::AuJoueur(lignes, 2, 4, 0, 1);
   tour = jeu.TourJoueur();
   EXPECT_EQ(tour.issue, Issue::Joue);
   EXPECT_TRUE(tour.partieFinie);
@@ -160,9 +140,8 @@ TEST_F(TirsCroisesCoupJoueur, AcceptsTheOfferedRowOrColumnAndRefusesTheRest) {
       {4, false},   // E1
   };
   for (const Cas& c : cas) {
-    TirsCroises jeu = AuJoueur(kExemple, 2, 4);
+    TirsCroises jeu = PositionTirs::AuJoueur(kExemple, 2, 4, 8, 10);
     jeu.TourJoueur();
-    jeu.ScoreVous = 10;
     const TirsCroises avant = jeu;
     const int r = c.index / 5 + 1, col = c.index % 5 + 1;
     const int valeur = avant.Grille(r, col);
@@ -172,12 +151,12 @@ TEST_F(TirsCroisesCoupJoueur, AcceptsTheOfferedRowOrColumnAndRefusesTheRest) {
     if (c.accepte) {
       EXPECT_EQ(coup.valeur, valeur);
       EXPECT_EQ(coup.score, 10 + valeur);
-      EXPECT_EQ(jeu.ScoreVous, 10 + valeur);
+      EXPECT_EQ(jeu.ScoreVous(), 10 + valeur);
       EXPECT_EQ(jeu.Grille(r, col), 0);
-      EXPECT_EQ(jeu.LigneVous, r);
-      EXPECT_EQ(jeu.ColonneVous, col);
-      EXPECT_FALSE(jeu.PremierCoup);
-      EXPECT_EQ(jeu.Trait, QuiJoue::Moi);
+      EXPECT_EQ(jeu.LigneVous(), r);
+      EXPECT_EQ(jeu.ColonneVous(), col);
+      EXPECT_FALSE(jeu.PremierCoup());
+      EXPECT_EQ(jeu.Trait(), QuiJoue::Moi);
     } else {
       EXPECT_EQ(jeu, avant) << c.index;
     }
@@ -194,11 +173,9 @@ TEST_F(TirsCroisesVerdict, ComparesTheTotals) {
                      {30, 30, "Pas mal : Egalité"},
                      {0, 0, "Pas mal : Egalité"}};
   for (const Cas& c : cas) {
-    TirsCroises jeu;
-    jeu.ScoreMoi = static_cast<std::int16_t>(c.moi);
-    jeu.ScoreVous = static_cast<std::int16_t>(c.vous);
+    const TirsCroises jeu = PositionTirs::AuProgramme({}, 1, 1, c.moi, c.vous);
     EXPECT_EQ(jeu.Verdict(), c.texte);
-    EXPECT_EQ(jeu.ScoreMoi, c.moi);
+    EXPECT_EQ(jeu.ScoreMoi(), c.moi);
   }
 }
 
@@ -214,9 +191,9 @@ TEST_F(TirsCroisesCoupOrdinateur, WorkedExample) {
   EXPECT_EQ(coup.valeur, 9);
   EXPECT_EQ(coup.score, 9);
   EXPECT_EQ(coup.message, "J'ai joué C3 , à vous");
-  EXPECT_EQ(jeu.ScoreMoi, 9);
+  EXPECT_EQ(jeu.ScoreMoi(), 9);
   EXPECT_EQ(jeu.Grille(3, 3), 0);
-  EXPECT_FALSE(jeu.PremierCoup);
+  EXPECT_FALSE(jeu.PremierCoup());
 
   EXPECT_EQ(jeu.TourJoueur().message, "Vous pouvez jouer ligne 3 ou colonne C");
   const ResultatCoupJoueur reponse = jeu.CoupJoueur(TirsCroises::IndexCase(3, 5));
@@ -229,8 +206,8 @@ TEST_F(TirsCroisesCoupOrdinateur, WorkedExample) {
   EXPECT_EQ(coup.colonne, 5);
   EXPECT_EQ(coup.score, 17);
   EXPECT_EQ(coup.message, "J'ai joué E2 , à vous");
-  EXPECT_EQ(jeu.LigneMoi, 2);
-  EXPECT_EQ(jeu.ColonneMoi, 5);
+  EXPECT_EQ(jeu.LigneMoi(), 2);
+  EXPECT_EQ(jeu.ColonneMoi(), 5);
   EXPECT_EQ(jeu.TourJoueur().message, "Vous pouvez jouer ligne 2 ou colonne E");
 }
 
@@ -316,16 +293,17 @@ TEST_F(TirsCroisesCoupOrdinateur, TakesTheTopValueThenTheWeakestReplyThenTheFirs
        "J'ai joué A5 , à vous"},
   };
   for (const Choix& c : choix) {
-    TirsCroises jeu =
-        c.ligneVous == 0 ? Distribuer(c.lignes) : EnCours(c.lignes, c.ligneVous, c.colonneVous);
-    jeu.ScoreMoi = 20;
+    TirsCroises jeu = c.ligneVous == 0
+                          ? Distribuer(c.lignes)
+                          : PositionTirs::AuProgramme(c.lignes, c.ligneVous, c.colonneVous, 20);
+    const int avant = jeu.ScoreMoi();
     const int valeur = c.lignes[c.ligne - 1][c.colonne - 1];
     const ResultatCoupOrdinateur coup = jeu.CoupOrdinateur();
     EXPECT_EQ(coup.issue, Issue::Joue) << c.cas;
     EXPECT_EQ(coup.ligne, c.ligne) << c.cas;
     EXPECT_EQ(coup.colonne, c.colonne) << c.cas;
     EXPECT_EQ(coup.valeur, valeur) << c.cas;
-    EXPECT_EQ(jeu.ScoreMoi, 20 + valeur) << c.cas;
+    EXPECT_EQ(jeu.ScoreMoi(), avant + valeur) << c.cas;
     EXPECT_EQ(jeu.Grille(c.ligne, c.colonne), 0) << c.cas;
     EXPECT_EQ(coup.message, c.resultat) << c.cas;
   }
@@ -335,11 +313,7 @@ TEST_F(TirsCroisesCoupOrdinateur, BlockedWhenThePlayersRowAndColumnAreTaken) {
   // The player took D2 last; row 2 and column D are empty, the rest is free.
   Lignes lignes = kExemple;
   for (int m = 0; m < 5; ++m) lignes[1][m] = lignes[m][3] = 0;
-  TirsCroises jeu = EnCours(lignes, 2, 4);
-  jeu.ScoreMoi = 30;
-  jeu.ScoreVous = 25;
-  jeu.LigneMoi = jeu.LigneAutorisee = 3;
-  jeu.ColonneMoi = jeu.ColonneAutorisee = 5;
+  TirsCroises jeu = PositionTirs::AuProgramme(lignes, 2, 4, 30, 25, 3, 5);
 
   const ResultatCoupOrdinateur coup = jeu.CoupOrdinateur();
   EXPECT_EQ(coup.reflexion, "c'est à moi, je réfléchis");
@@ -347,11 +321,11 @@ TEST_F(TirsCroisesCoupOrdinateur, BlockedWhenThePlayersRowAndColumnAreTaken) {
   EXPECT_TRUE(coup.partieFinie);
   EXPECT_EQ(coup.message, "Je ne peux plus jouer");
   EXPECT_EQ(coup.verdict, "J'ai gagné");
-  EXPECT_EQ(jeu.ScoreMoi, 30);
-  EXPECT_EQ(jeu.ScoreVous, 25);
+  EXPECT_EQ(jeu.ScoreMoi(), 30);
+  EXPECT_EQ(jeu.ScoreVous(), 25);
   EXPECT_EQ(Valeurs(jeu), lignes);
-  EXPECT_EQ(jeu.LigneMoi, 3);
-  EXPECT_EQ(jeu.ColonneMoi, 5);
+  EXPECT_EQ(jeu.LigneMoi(), 3);
+  EXPECT_EQ(jeu.ColonneMoi(), 5);
   EXPECT_EQ(jeu.Verdict(), "J'ai gagné");
 
   // Row 3 still holds free cells, but the verdict stands: the player's moves
@@ -367,53 +341,53 @@ TEST_F(TirsCroisesCoupOrdinateur, BlockedWhenThePlayersRowAndColumnAreTaken) {
 
 // Out of turn, a second time, or once the verdict stands: nothing moves.
 TEST_F(TirsCroisesPartie, OperationsOutOfTurnOrAfterTheVerdictChangeNothing) {
-  struct Cas {
-    const char* nom;
-    int coups;  // moves of the worked example played first: C3, E3, E2
-    std::function<void(TirsCroises&)> plus;
-    std::function<Issue(TirsCroises&)> operation;
-    Issue issue;
-  };
   const auto tour = [](TirsCroises& j) { return j.TourJoueur().issue; };
   const auto machine = [](TirsCroises& j) { return j.CoupOrdinateur().issue; };
   const auto case34 = [](TirsCroises& j) {
     return j.CoupJoueur(TirsCroises::IndexCase(3, 4)).issue;
   };
-  const auto rien = [](TirsCroises&) {};
-  const auto finie = [](TirsCroises& j) { j.PartieFinie = true; };
-  const std::vector<Cas> cas = {
-      {"the player's turn before the computer opens", 0, rien, tour, Issue::Refuse},
-      {"the player's move before the computer opens", 0, rien, case34, Issue::Refuse},
-      {"the player's move before the turn begins", 1, rien, case34, Issue::Refuse},
-      {"the computer twice in a row", 1, rien, machine, Issue::Refuse},
-      {"the player's turn begun again", 2, rien, tour, Issue::SansEffet},
-      {"the computer on the player's turn", 2, rien, machine, Issue::Refuse},
-      {"a cell outside the row and column", 2, rien,
-       [](TirsCroises& j) { return j.CoupJoueur(TirsCroises::IndexCase(1, 1)).issue; },
-       Issue::Refuse},
-      {"the player twice in a row", 3, rien,
-       [](TirsCroises& j) { return j.CoupJoueur(TirsCroises::IndexCase(3, 1)).issue; },
-       Issue::Refuse},
-      {"the player's turn before the computer answers", 3, rien, tour, Issue::Refuse},
-      {"the computer after the verdict", 3, finie, machine, Issue::Refuse},
-      {"the player's turn after the verdict", 4, finie, tour, Issue::Refuse},
-      {"the player's move after the verdict", 5, finie,  // A2 is offered
-       [](TirsCroises& j) { return j.CoupJoueur(TirsCroises::IndexCase(2, 1)).issue; },
-       Issue::Refuse},
+  // The first moves of the worked example: C3, the player's turn, E3, E2, the
+  // player's turn.
+  const auto apres = [](int coups) {
+    return [=](TirsCroises& j) {
+      const std::function<void(TirsCroises&)> etapes[] = {
+          [](TirsCroises& k) { k.CoupOrdinateur(); }, [](TirsCroises& k) { k.TourJoueur(); },
+          [](TirsCroises& k) { k.CoupJoueur(TirsCroises::IndexCase(3, 5)); },
+          [](TirsCroises& k) { k.CoupOrdinateur(); }, [](TirsCroises& k) { k.TourJoueur(); }};
+      for (int i = 0; i < coups; ++i) etapes[i](j);
+    };
   };
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(c.nom);
-    TirsCroises jeu = Distribuer(kExemple);
-    const std::function<void()> coups[] = {[&] { jeu.CoupOrdinateur(); }, [&] { jeu.TourJoueur(); },
-                                           [&] { jeu.CoupJoueur(TirsCroises::IndexCase(3, 5)); },
-                                           [&] { jeu.CoupOrdinateur(); },
-                                           [&] { jeu.TourJoueur(); }};
-    for (int i = 0; i < c.coups; ++i) coups[i]();
-    c.plus(jeu);
-    const TirsCroises avant = jeu;
-    EXPECT_EQ(c.operation(jeu), c.issue);
-    EXPECT_EQ(jeu, avant);
-  }
+  // The computer finds itself blocked, which ends the game (row 3 still free).
+  const auto verdict = [](TirsCroises& j) {
+    Lignes lignes = kExemple;
+    for (int m = 0; m < 5; ++m) lignes[1][m] = lignes[m][3] = 0;
+    j = PositionTirs::AuProgramme(lignes, 2, 4, 30, 25, 3, 5);
+    j.CoupOrdinateur();
+  };
+  VerifierRefus<TirsCroises>(
+      Distribuer(kExemple),
+      {
+          {"the player's turn before the computer opens", apres(0), tour, Issue::Refuse},
+          {"the player's move before the computer opens", apres(0), case34, Issue::Refuse},
+          {"the player's move before the turn begins", apres(1), case34, Issue::Refuse},
+          {"the computer twice in a row", apres(1), machine, Issue::Refuse},
+          {"the player's turn begun again", apres(2), tour, Issue::SansEffet},
+          {"the computer on the player's turn", apres(2), machine, Issue::Refuse},
+          {"a cell outside the row and column", apres(2),
+           [](TirsCroises& j) { return j.CoupJoueur(TirsCroises::IndexCase(1, 1)).issue; },
+           Issue::Refuse},
+          {"the player twice in a row", apres(3),
+           [](TirsCroises& j) { return j.CoupJoueur(TirsCroises::IndexCase(3, 1)).issue; },
+           Issue::Refuse},
+          {"the player's turn before the computer answers", apres(3), tour, Issue::Refuse},
+          {"the computer after the verdict", verdict, machine, Issue::Refuse},
+          {"the player's turn after the verdict", verdict, tour, Issue::Refuse},
+          {"the player's move after the verdict", verdict,
+           [](TirsCroises& j) { return j.CoupJoueur(TirsCroises::IndexCase(3, 1)).issue; },
+           Issue::Refuse},
+          {"nobody chosen", apres(0),
+           [](TirsCroises& j) { return j.Choisir(QuiJoue::Personne).issue; }, Issue::Refuse},
+      });
 }
 
 // ---- Whole games ----
@@ -434,8 +408,8 @@ TEST_F(TirsCroisesPartie, WholeGamesKeepTheTotalsAndEndOnTheVerdict) {
       const ResultatCoupOrdinateur coup = jeu.CoupOrdinateur();
       ASSERT_EQ(coup.issue, Issue::Joue);
       if (coup.partieFinie) break;
-      if (jeu.LigneVous != 0) {  // bound to the player's last cell
-        ASSERT_TRUE(coup.ligne == jeu.LigneVous || coup.colonne == jeu.ColonneVous);
+      if (jeu.LigneVous() != 0) {  // bound to the player's last cell
+        ASSERT_TRUE(coup.ligne == jeu.LigneVous() || coup.colonne == jeu.ColonneVous());
       }
       const ResultatTour tour = jeu.TourJoueur();
       if (tour.partieFinie) {
@@ -461,7 +435,7 @@ TEST_F(TirsCroisesPartie, WholeGamesKeepTheTotalsAndEndOnTheVerdict) {
     int reste = 0;
     for (int r = 1; r <= 5; ++r)
       for (int c = 1; c <= 5; ++c) reste += jeu.Grille(r, c);
-    EXPECT_EQ(jeu.ScoreMoi + jeu.ScoreVous + reste, total);
+    EXPECT_EQ(jeu.ScoreMoi() + jeu.ScoreVous() + reste, total);
 
     // Nothing the player tries afterwards changes the outcome.
     const std::string verdict = jeu.Verdict();

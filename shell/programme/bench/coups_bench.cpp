@@ -20,6 +20,7 @@
 #include "Calculs.h"
 #include "CarreMagique.h"
 #include "JeuTrappe.h"
+#include "Nombres.h"
 #include "TirsCroises.h"
 #include "avis.h"
 #include "kovar1.h"
@@ -39,59 +40,64 @@ std::vector<double> Nombres() {
   return nombres;
 }
 
+// Each move from a fresh board, on a copy of a game whose start number is one
+// of Nombres(): the computer is to play.
 void CarreMagiqueCoupOrdinateur(benchmark::State& state) {
-  CarreMagique jeu;
-  jeu.NouvellePartie(DOSSIER_PROGRAMME);
-  jeu.Etat = 0;
-  const CarreMagique depart = jeu;
-  const std::vector<double> nombres = Nombres();
+  std::vector<CarreMagique> parties;
+  for (const double nombre : Nombres()) {
+    CarreMagique jeu;
+    jeu.NouvellePartie(DOSSIER_PROGRAMME);
+    if (jeu.ValiderDepart(TexteNombre(nombre)).issue == Issue::Joue) parties.push_back(jeu);
+  }
   AmorcerHasard(1);
   std::size_t i = 0;
+  CarreMagique jeu;
   for (auto _ : state) {
-    // Each move from a fresh board: the lines a move took are given back.
-    jeu.Lignes = depart.Lignes;
-    jeu.LignesPrises = 0;
-    jeu.Scores = depart.Scores;
-    jeu.Nombre = nombres[i++ % nombres.size()];
-    jeu.Trait = QuiJoue::Moi;
+    jeu = parties[i++ % parties.size()];
     benchmark::DoNotOptimize(jeu.CoupOrdinateur());
   }
 }
 BENCHMARK(CarreMagiqueCoupOrdinateur);
 
+// On a copy of a game where the player has made one of its 36 first moves.
 void JeuTrappeCoupDuProgramme(benchmark::State& state) {
-  JeuTrappe jeu;
   AmorcerHasard(1);
-  jeu.NouvellePartie();
-  const JeuTrappe depart = jeu;
-  const std::vector<double> nombres = Nombres();
+  JeuTrappe depart;
+  depart.NouvellePartie();
+  std::vector<JeuTrappe> parties;
+  for (int chiffre = 1; chiffre <= 9; ++chiffre)
+    for (int operation = 1; operation <= 4; ++operation) {
+      JeuTrappe jeu = depart;
+      if (jeu.CoupDuJoueur(chiffre, operation).partieFinie) continue;
+      parties.push_back(jeu);
+    }
   std::size_t i = 0;
+  JeuTrappe jeu;
   for (auto _ : state) {
-    jeu.Programme.ChiffreJoue = depart.Programme.ChiffreJoue;
-    jeu.NombreCoups = 0;
-    jeu.Etape = EtapeJeu;
-    jeu.Trait = QuiJoue::Moi;
-    jeu.NombreCalcul = static_cast<std::int64_t>(nombres[i++ % nombres.size()]);
+    jeu = parties[i++ % parties.size()];
     benchmark::DoNotOptimize(jeu.CoupDuProgramme());
   }
 }
 BENCHMARK(JeuTrappeCoupDuProgramme);
 
+// On a copy of a game where the player has just taken one of the cells of its
+// row.
 void TirsCroisesCoupOrdinateur(benchmark::State& state) {
   AmorcerHasard(1);
-  TirsCroises jeu;
-  jeu.DistribuerGrille();
-  jeu.CoupOrdinateur();
-  jeu.TourJoueur();
-  const TirsCroises depart = jeu;
+  TirsCroises depart;
+  depart.DistribuerGrille();
+  depart.CoupOrdinateur();
+  depart.TourJoueur();
+  std::vector<TirsCroises> parties;
+  for (int m = 1; m <= 5; ++m) {
+    TirsCroises jeu = depart;
+    if (jeu.CoupJoueur(TirsCroises::IndexCase(depart.LigneAutorisee(), m)).issue == Issue::Joue)
+      parties.push_back(jeu);
+  }
   std::size_t i = 0;
+  TirsCroises jeu;
   for (auto _ : state) {
-    // The player has just taken one of the cells of its row or column.
-    jeu.Grille = depart.Grille;
-    const int m = static_cast<int>(i++ % 5) + 1;
-    jeu.LigneVous = depart.LigneAutorisee;
-    jeu.ColonneVous = static_cast<std::int16_t>(m);
-    jeu.Trait = QuiJoue::Moi;
+    jeu = parties[i++ % parties.size()];
     benchmark::DoNotOptimize(jeu.CoupOrdinateur());
   }
 }
@@ -123,7 +129,7 @@ void Kovar1Valider(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (jeu.LignesPrises == 8) ouvrir();
+    if (jeu.LignesPrises() == 8) ouvrir();
     Cliquer(f->window(), "Option2(" + std::to_string(n % 4 == 3 ? 1 : 0) + ")");
     Cliquer(f->window(), "Option3(" + std::to_string(n++ % 9) + ")");
     state.ResumeTiming();
@@ -140,7 +146,7 @@ void Kovar2Valider(benchmark::State& state) {
   int chiffre = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (!f || jeu.Etape != EtapeJeu) {
+    if (!f || jeu.Etape() != EtapeJeu) {
       f = std::make_unique<kovar2>(jeu);
       f->Form_Load();
       f->show();
@@ -166,12 +172,12 @@ void Kovar3Case(benchmark::State& state) {
       if (f) {
         const TirsCroises& jeu = f->Jeu();
         for (int c = 1; c <= 5 && k < 0; ++c)
-          if (jeu.Grille(jeu.LigneAutorisee, c) != 0)
-            k = TirsCroises::IndexCase(jeu.LigneAutorisee, c);
+          if (jeu.Grille(jeu.LigneAutorisee(), c) != 0)
+            k = TirsCroises::IndexCase(jeu.LigneAutorisee(), c);
         for (int l = 1; l <= 5 && k < 0; ++l)
-          if (jeu.Grille(l, jeu.ColonneAutorisee) != 0)
-            k = TirsCroises::IndexCase(l, jeu.ColonneAutorisee);
-        if (jeu.PartieFinie) k = -1;
+          if (jeu.Grille(l, jeu.ColonneAutorisee()) != 0)
+            k = TirsCroises::IndexCase(l, jeu.ColonneAutorisee());
+        if (jeu.PartieFinie()) k = -1;
       }
       if (k < 0) {
         f = std::make_unique<kovar3>();

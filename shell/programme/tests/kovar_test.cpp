@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main menu: its controls, rules texts, focus, and the game windows it
-// opens and brings back.
+// The main menu, on stand-in games: its layout as the games grow, its focus,
+// and the game windows it opens and brings back. The program's own list is
+// tested with the composition (jeux_test.cpp).
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <stdexcept>
 
-#include "Nombres.h"
 #include "kovar.h"
 #include "testui.h"
 
@@ -31,9 +31,10 @@ class Kovar : public ::testing::Test {
           return std::make_unique<Jeu>();
         }),
         menu([this] {
-          return std::make_unique<kovar>(std::array<kovar::Ouverture, 3>{
-              [this] { jeu.show(); }, [] { throw std::runtime_error("fichier introuvable"); },
-              [] {}});
+          return std::make_unique<kovar>(std::vector<kovar::Jeu>{
+              {"Premier &Jeu", "Une règle\r\n", [this] { jeu.show(); }},
+              {"Chausse &Trappe", "", [] { throw std::runtime_error("fichier introuvable"); }},
+              {"Autre &Jeu", "", [] {}}});
         }) {
     menu.show();
     fenetre = menu.form()->window();
@@ -47,27 +48,25 @@ class Kovar : public ::testing::Test {
   QWidget* fenetre = nullptr;
 };
 
-TEST_F(Kovar, TitleSizeAndControlsAsDesigned) {
+TEST_F(Kovar, EachGameHasItsButtonAndItsRulesBesideIt) {
   EXPECT_EQ(fenetre->windowTitle(), "Tolvane    [ Juin 2002 ]");
   EXPECT_EQ(fenetre->size(), QSize(567, 339));
-  const char* boutons[] = {"&Quitter", "Carré &Magique", "Chausse &Trappe", "Tirs &Croisés"};
-  for (int i = 0; i < 4; ++i)
-    EXPECT_EQ(testui::Caption(fenetre, ui::Indexed("Command1", i)), boutons[i]);
+  EXPECT_EQ(testui::Caption(fenetre, "Command1(0)"), "&Quitter");
+  EXPECT_EQ(testui::Caption(fenetre, "Command1(1)"), "Premier &Jeu");
+  EXPECT_EQ(testui::Caption(fenetre, "Text1(0)"), "Une règle\n");
+  EXPECT_EQ(Find(fenetre, "Text1(0)")->accessibleName(), "Règle du jeu Premier Jeu");
   EXPECT_EQ(Find(fenetre, "Command1(2)")->geometry(), QRect(7, 154, 71, 78));
   EXPECT_EQ(Find(fenetre, "Text1(2)")->geometry(), QRect(91, 245, 463, 78));
 }
 
-TEST_F(Kovar, RulesTextsAreExact) {
-  const std::size_t longueurs[] = {1044, 687, 651};
-  for (int i = 0; i < 3; ++i) {
-    const std::string regle = RegleDuJeu(i);
-    EXPECT_EQ(LongueurTexte(regle), longueurs[i]);
-    QString affiche = QString::fromStdString(regle).replace("\r\n", "\n");
-    EXPECT_EQ(testui::Caption(fenetre, ui::Indexed("Text1", i)), affiche.toStdString());
-  }
-  EXPECT_EQ(RegleDuJeu(1).substr(0, 20), " Le programme choisi");
-  EXPECT_NE(RegleDuJeu(0).find("\r\n" + std::string(87, ' ') + "( Soustraction   - \r\n"),
-            std::string::npos);
+// A fourth game adds a row of the same height below the others.
+TEST(KovarJeux, TheWindowGrowsWithTheGames) {
+  ui::FormSlot menu([] {
+    return std::make_unique<kovar>(std::vector<kovar::Jeu>(4, {"&Jeu", "", [] {}}));
+  });
+  menu.show();
+  EXPECT_EQ(menu.form()->window()->size(), QSize(567, 339 + 91));
+  EXPECT_EQ(Find(menu.form()->window(), "Command1(4)")->geometry(), QRect(7, 336, 71, 78));
 }
 
 TEST_F(Kovar, FocusStartsOnQuitterAndTabGoesThroughButtonsThenRules) {
