@@ -16,8 +16,13 @@ function(tolvane_test name)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  # In the browser build the engine tests run under node; window tests need Qt.
+  if(EMSCRIPTEN AND ("ui_test_main" IN_LIST ARG_LIBRARIES OR "kovar_main" IN_LIST ARG_LIBRARIES))
+    return()
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
+  target_link_options(${name} PRIVATE ${TOLVANE_NODE_TEST_OPTIONS})
   gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
                        DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -10,11 +10,12 @@ set -euo pipefail
 # the installed program, the display check (with Qt's Wayland plugin) and the
 # licences; xauth: xvfb-run, which xvfb only recommends; orca, speech-dispatcher
 # and procps (pgrep): the screen-reader check; libbenchmark-dev: the benchmark of
-# the moves (TOLVANE_BENCH).
+# the moves (TOLVANE_BENCH); emscripten, chromium, chromium-driver and
+# python3-selenium: the browser version and its test.
 packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libgtest-dev fonts-dejavu-core fonts-dejavu-extra
           desktop-file-utils appstream appstream-compose librsvg2-common dpkg-dev file lintian xvfb
           xauth xdotool x11-utils qt6-wayland reuse orca speech-dispatcher procps libbenchmark-dev
-          ${EXTRA_PACKAGES:-})
+          emscripten chromium chromium-driver python3-selenium ${EXTRA_PACKAGES:-})
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")

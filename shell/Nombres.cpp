@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "Echec.h"
+#include "Reels.h"
 
 namespace {
 
@@ -35,10 +36,9 @@ template <class Reel>
 std::string TexteReel(Reel x, int chiffres, const std::string& separateur, bool sansZero) {
   if (!std::isfinite(x)) Depassement();
   if (x == 0) return "0";
-  char tampon[64];
-  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, std::fabs(x),
-                                 std::chars_format::scientific, chiffres - 1)
-                       .ptr;
+  const std::string scientifique = reels::Scientifique(std::fabs(x), chiffres - 1);
+  const char* const tampon = scientifique.c_str();
+  const char* const fin = tampon + scientifique.size();
   // tampon holds d.ddddde±xx (or de±xx for a single digit).
   std::string mantisse;
   const char* p = tampon;
@@ -80,10 +80,7 @@ bool EstChiffre(char c) {
 // range: Depassement for a large magnitude, 0 for a tiny one.
 double Convertir(const std::string& canonique, int grandeurEstimee) {
   double valeur = 0;
-  const auto [fin, erreur] =
-      std::from_chars(canonique.data(), canonique.data() + canonique.size(), valeur);
-  (void)fin;
-  if (erreur == std::errc::result_out_of_range) {
+  if (reels::Lire(canonique, valeur) == std::errc::result_out_of_range) {
     if (grandeurEstimee > 0) Depassement();
     return 0;
   }

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-class QWidget;
+#include "native.h"
 
 namespace ui {
 
@@ -26,6 +26,6 @@ constexpr Colour ActiveTitleBarText = SystemColour(9);
 
 // The back colour given to the control shown by `widget`, for code that finds
 // controls by name, as tests do; the button face when none was given.
-Colour BackColorOf(const QWidget* widget);
+Colour BackColorOf(const Widget* widget);
 
 }  // namespace ui

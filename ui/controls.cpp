@@ -39,10 +39,6 @@ void ApplyFont(QWidget* widget, Font font) {
 
 }  // namespace
 
-std::string Indexed(const std::string& name, int index) {
-  return name + "(" + std::to_string(index) + ")";
-}
-
 // ---- Control ----
 
 void Control::attach(QWidget* widget, const std::string& name, Place place, Font font) {

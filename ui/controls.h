@@ -10,7 +10,7 @@
 
 #include "colours.h"
 
-class QWidget;
+#include "native.h"
 
 namespace ui {
 
@@ -46,21 +46,21 @@ class Control {
   // readers once the handler is done, after the window's messages, preceded
   // by `name`, or when that is empty by the label it is named after.
   void tellChanges(const std::string& name = {});
-  QWidget* widget() const { return widget_; }
+  Widget* widget() const { return widget_; }
 
  protected:
   Control() = default;
-  void attach(QWidget* widget, const std::string& name, Place place, Font font);
-  QWidget* widget_ = nullptr;
+  void attach(Widget* widget, const std::string& name, Place place, Font font);
+  Widget* widget_ = nullptr;
 };
 
 // A window's client area or a frame: what controls are placed in.
 class Container {
  public:
-  QWidget* host() const { return host_; }
+  Widget* host() const { return host_; }
 
  protected:
-  QWidget* host_ = nullptr;
+  Widget* host_ = nullptr;
 };
 
 class Frame : public Control, public Container {

@@ -12,7 +12,7 @@
 
 #include "controls.h"
 
-class QWidget;
+#include "native.h"
 
 namespace ui {
 
@@ -34,7 +34,7 @@ class Form : public Container {
   // Keyboard order; controls that take no focus are passed over.
   void setTabOrder(const std::vector<const Control*>& order);
   void setFocus(const Control& control);
-  QWidget* window() const { return host_; }
+  Widget* window() const { return host_; }
   // Told to screen readers in order with the window's messages, never shown.
   void tell(const std::string& text);
   // The key F2 tells what `state` returns, the game as it stands, from

@@ -146,6 +146,11 @@ const std::vector<std::string> kLignes = {"816", "357", "492", "834", "159", "67
 using FichierParametres = Essai;
 
 TEST_F(FichierParametres, HostileFilesGiveAClearMessageOrAPlayableGame) {
+#ifdef __EMSCRIPTEN__
+  // The browser build reads KOVAR.PRM from memory; node's emulation of the
+  // machine's files blocks on some of these (pipes, devices, huge files).
+  GTEST_SKIP() << "hostile files are the desktop's concern";
+#endif
   struct Cas {
     const char* nom;
     std::function<void(const DossierEssai&)> preparer;

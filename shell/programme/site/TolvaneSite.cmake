@@ -1,0 +1,28 @@
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The static site: the page, its script and style, the program as .js and
+# .wasm with KOVAR.PRM inside, and a favicon from the program's icon.
+set(page index.html page.js page.css)
+set_target_properties(tolvane PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOLVANE_SITE})
+# KOVAR.PRM sits beside the program in its folder, "/" in the page.
+target_link_options(tolvane PRIVATE
+  "SHELL:--embed-file ${PROJECT_SOURCE_DIR}/carre_magique/KOVAR.PRM@/KOVAR.PRM"
+  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=[])
+foreach(file ${page})
+  configure_file(${CMAKE_CURRENT_SOURCE_DIR}/site/${file} ${TOLVANE_SITE}/${file} COPYONLY)
+endforeach()
+configure_file(${PROJECT_SOURCE_DIR}/packaging/icons/32.png ${TOLVANE_SITE}/favicon.png COPYONLY)
+# In a page of its own for site/bench/mesures.py, which serves the build folder.
+set_target_properties(coups_mesure PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+target_link_options(coups_mesure PRIVATE -sSINGLE_FILE=1 -sENVIRONMENT=web)
+set_property(TARGET tolvane APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/carre_magique/KOVAR.PRM)
+
+# The site in headless Chromium (skipped, code 77, without Chromium, its driver
+# or Selenium): Debian's python, where Selenium is.
+if(BUILD_TESTING)
+  find_program(TOLVANE_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+  find_program(TOLVANE_PYTHON python3)
+  add_test(NAME browser COMMAND ${TOLVANE_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/site/tests/navigateur.py
+                                ${TOLVANE_SITE} ${PROJECT_SOURCE_DIR})
+  set_tests_properties(browser PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
+endif()

@@ -1,0 +1,406 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The site in headless Chromium: each game played to its verdict by clicks
+and by keyboard, the controls where the desktop window tests place them, the
+messages told through a polite live region, and the page's test contract.
+
+Usage: navigateur.py SITE_FOLDER SOURCE_FOLDER. Exit 77 (skipped) without
+Chromium, its driver or Selenium."""
+
+import functools
+import glob
+import http.server
+import os
+import re
+import shutil
+import sys
+import tempfile
+import threading
+
+SAUTE = 77
+VERDICT_CARRE = r"Vous gagnez|Je gagne|\*\* égalité \*\*"
+VERDICT_TRAPPE = r"marque \d+ points?|marquez \d+ points?|Egalité"
+VERDICT_TIRS = r"J'ai gagné|vous avez gagné|Egalité"
+SIGNES = "+-*/"
+
+
+class Echec(Exception):
+    pass
+
+
+def manquants():
+    absents = [p for p in ("chromium", "chromedriver") if not shutil.which(p)]
+    try:
+        import selenium  # noqa: F401
+    except ImportError:
+        absents.append("python3-selenium")
+    return absents
+
+
+def servir(dossier):
+    """A static server on a free local port, as any static server would serve the site."""
+    class Discret(http.server.SimpleHTTPRequestHandler):
+        def log_message(self, *_):
+            pass
+    serveur = http.server.ThreadingHTTPServer(
+        ("127.0.0.1", 0), functools.partial(Discret, directory=dossier))
+    threading.Thread(target=serveur.serve_forever, daemon=True).start()
+    return serveur
+
+
+def navigateur():
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    options = webdriver.ChromeOptions()
+    for a in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+              "--disable-background-networking", "--disable-component-update", "--disable-sync",
+              "--window-size=1100,900", "--lang=fr-FR"):
+        options.add_argument(a)
+    profil = tempfile.mkdtemp(prefix="tolvane-chromium-")
+    options.add_argument("--user-data-dir=" + profil)
+    options.binary_location = shutil.which("chromium")
+    pilote = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
+    return pilote, profil
+
+
+class Page:
+    def __init__(self, pilote):
+        from selenium.webdriver.common.by import By
+        from selenium.webdriver.common.keys import Keys
+        self.pilote, self.By, self.Keys = pilote, By, Keys
+
+    def js(self, script, *args):
+        return self.pilote.execute_script(script, *args)
+
+    def attendre(self, condition, quoi, delai=10.0):
+        from selenium.webdriver.support.ui import WebDriverWait
+        try:
+            return WebDriverWait(self.pilote, delai, 0.02).until(lambda _: condition())
+        except Exception:
+            raise Echec("waited in vain for " + quoi)
+
+    def fenetre(self, nom):
+        return self.pilote.find_element(self.By.CSS_SELECTOR, '[role=dialog][data-name="%s"]' % nom)
+
+    def controle(self, fenetre, nom):
+        return self.fenetre(fenetre).find_element(self.By.CSS_SELECTOR, '[data-name="%s"]' % nom)
+
+    def visible(self, fenetre, nom):
+        return self.controle(fenetre, nom).is_displayed()
+
+    def texte(self, fenetre, nom):
+        e = self.controle(fenetre, nom)
+        return e.get_attribute("value" if e.tag_name in ("input", "textarea") else "textContent")
+
+    def nombre_dits(self, fenetre):
+        return int(self.fenetre(fenetre).find_element(
+            self.By.CSS_SELECTOR, "[aria-live=polite]").get_attribute("data-told") or 0)
+
+    def dits(self, fenetre):
+        return self.js("return Array.from(arguments[0].querySelectorAll('[aria-live=polite] > *'))"
+                       ".map(e => e.textContent)", self.fenetre(fenetre))
+
+    def message(self, fenetre, nom):
+        return self.texte(fenetre, nom)
+
+
+class Souris:
+    """Plays as a mouse or a finger does: a click on the control."""
+    nom = "clicks"
+
+    def __init__(self, page):
+        self.page = page
+
+    def activer(self, fenetre, nom):
+        e = self.page.controle(fenetre, nom)
+        cible = e.find_elements(self.page.By.CSS_SELECTOR, "input")
+        (cible[0] if cible else e).click()
+
+    def taper(self, fenetre, nom, texte):
+        e = self.page.controle(fenetre, nom)
+        e.click()
+        e.clear()
+        e.send_keys(texte)
+
+    def ouvrir(self, bouton):
+        self.page.controle("kovar", bouton).click()
+
+
+class Clavier:
+    """Plays by keyboard only: Tab to the control, arrows within a group,
+    Space or Enter, the access keys to open a game."""
+    nom = "keyboard"
+
+    def __init__(self, page):
+        self.page = page
+        from selenium.webdriver.common.action_chains import ActionChains
+        self.chaine = lambda: ActionChains(page.pilote)
+
+    def touches(self, *touches):
+        c = self.chaine()
+        for t in touches:
+            c.send_keys(t)
+        c.perform()
+
+    def focalise(self):
+        return self.page.js("const a = document.activeElement;"
+                            "return a && (a.closest('[data-name]:not([role=dialog])') || a)"
+                            ".getAttribute('data-name')")
+
+    def aller_a(self, fenetre, nom):
+        e = self.page.controle(fenetre, nom)
+        radio = e.find_elements(self.page.By.CSS_SELECTOR, "input")
+        groupe = radio[0].get_attribute("name") if radio else None
+        for _ in range(60):
+            actif = self.page.js("return document.activeElement")
+            if self.focalise() == nom:
+                return
+            if groupe and actif.get_attribute("name") == groupe:
+                # Within the group the arrows move the selection, each step a Click.
+                radios = self.page.fenetre(fenetre).find_elements(
+                    self.page.By.CSS_SELECTOR, 'input[name="%s"]' % groupe)
+                ordre = [r for r in radios if r.is_displayed()]
+                ici = ordre.index(actif)
+                la = ordre.index(radio[0])
+                self.touches(self.page.Keys.ARROW_DOWN if la > ici else self.page.Keys.ARROW_UP)
+                continue
+            self.touches(self.page.Keys.TAB)
+        raise Echec("Tab never reached %s in %s" % (nom, fenetre))
+
+    def activer(self, fenetre, nom):
+        self.aller_a(fenetre, nom)
+        e = self.page.controle(fenetre, nom)
+        radio = e.find_elements(self.page.By.CSS_SELECTOR, "input")
+        if radio and radio[0].is_selected():
+            return  # arrived on it with an arrow: its Click has run
+        self.touches(self.page.Keys.SPACE if radio else self.page.Keys.ENTER)
+
+    def taper(self, fenetre, nom, texte):
+        self.aller_a(fenetre, nom)
+        self.touches(self.page.Keys.CONTROL + "a", self.page.Keys.DELETE, texte)
+
+    def ouvrir(self, bouton):
+        cle = re.search(r"&(\w)", {"Command1(1)": "Carré &Magique", "Command1(2)": "Chausse &Trappe",
+                                   "Command1(3)": "Tirs &Croisés"}[bouton]).group(1).lower()
+        self.page.js("arguments[0].focus()", self.page.controle("kovar", "Command1(0)"))
+        c = self.chaine().key_down(self.page.Keys.ALT).send_keys(cle).key_up(self.page.Keys.ALT)
+        c.perform()
+
+
+# ---- Carré Magique: a player who takes lines soon ----
+
+def lignes_du_carre(source):
+    with open(os.path.join(source, "carre_magique", "KOVAR.PRM"), encoding="latin-1") as f:
+        items = [i.strip().strip('"') for i in re.split(r"[,\r\n]+", f.read()) if i.strip()]
+    return {"".join(sorted(i)) for i in items[9:17]}
+
+
+def calcul(nombre, operation, chiffre):
+    return {"+": nombre + chiffre, "-": nombre - chiffre, "*": nombre * chiffre,
+            "/": nombre // chiffre if nombre % chiffre == 0 else None}[operation]
+
+
+def ligne_de(nombre, lignes):
+    if nombre is None or not 100 <= abs(nombre) <= 999:
+        return None
+    chiffres = "".join(sorted(str(abs(nombre))))
+    return chiffres if chiffres in lignes else None
+
+
+def coups(nombre):
+    for operation in SIGNES:
+        for chiffre in range(1, 10):
+            r = calcul(nombre, operation, chiffre)
+            if r is not None:
+                yield operation, chiffre, r
+
+
+def choisir_coup(nombre, lignes):
+    def valeur(coup):
+        if ligne_de(coup[2], lignes):
+            return (2, 0, 0)
+        suivants = sum(1 for c in coups(coup[2]) if ligne_de(c[2], lignes))
+        return (1 if suivants else 0, suivants, -abs(abs(coup[2]) - 500))
+    return max(coups(nombre), key=valeur)
+
+
+def carre_magique(page, joueur, source):
+    joueur.ouvrir("Command1(1)")
+    page.attendre(lambda: page.message("kovar1", "Label2").strip() == "Choisir qui joue en 1er",
+                  "the opening message of Carré Magique")
+    joueur.activer("kovar1", "Option1(0)")
+    page.attendre(lambda: "Donner le chiffre" in page.message("kovar1", "Label2"), "the start number")
+    joueur.taper("kovar1", "Text1", "150")
+    joueur.activer("kovar1", "Command3")
+    page.attendre(lambda: "J'ai joué" in page.message("kovar1", "Label2"), "the computer's first move")
+    lignes = lignes_du_carre(source)
+    for _ in range(60):
+        message = page.message("kovar1", "Label2")
+        if re.search(VERDICT_CARRE, message):
+            return message
+        nombre = int(page.texte("kovar1", "Text1").strip())
+        operation, chiffre, resultat = choisir_coup(nombre, lignes)
+        avant = page.nombre_dits("kovar1")
+        joueur.activer("kovar1", "Option2(%d)" % SIGNES.index(operation))
+        joueur.activer("kovar1", "Option3(%d)" % (chiffre - 1))
+        joueur.activer("kovar1", "Command2")
+        page.attendre(lambda: page.nombre_dits("kovar1") > avant, "a reply to %s%d after %d: %s / %s"
+                      % (operation, chiffre, nombre, page.message("kovar1", "Label2"),
+                         page.dits("kovar1")))
+        lignes.discard(ligne_de(resultat, lignes))
+        apres = page.texte("kovar1", "Text1").strip()
+        lignes.discard(ligne_de(int(apres), lignes) if re.fullmatch(r"-?\d+", apres) else None)
+    raise Echec("no verdict in Carré Magique")
+
+
+def chausse_trappe(page, joueur):
+    joueur.ouvrir("Command1(2)")
+    page.attendre(lambda: "Qui joue en 1er" in page.message("kovar2", "Label2"),
+                  "the opening message of Chausse Trappe")
+    joueur.activer("kovar2", "Option3(0)")
+    for _ in range(15):
+        message = page.message("kovar2", "Label2")
+        if re.search(VERDICT_TRAPPE, message):
+            return message
+        if "deviner" in message or "Proposition" in page.texte("kovar2", "Label4(0)"):
+            joueur.taper("kovar2", "Text3", "50")
+            joueur.activer("kovar2", "Command1")
+            page.attendre(lambda: re.search(VERDICT_TRAPPE, page.message("kovar2", "Label2")),
+                          "the verdict after a guess")
+            continue
+        chiffres = [i for i in range(9) if page.visible("kovar2", "Option1(%d)" % i)]
+        avant = page.nombre_dits("kovar2")
+        joueur.activer("kovar2", "Option2(0)")
+        joueur.activer("kovar2", "Option1(%d)" % chiffres[0])
+        joueur.activer("kovar2", "Command1")
+        page.attendre(lambda: page.nombre_dits("kovar2") > avant, "a reply in Chausse Trappe")
+    raise Echec("no verdict in Chausse Trappe: " + page.message("kovar2", "Label2"))
+
+
+def tirs_croises(page, joueur):
+    joueur.ouvrir("Command1(3)")
+    page.attendre(lambda: re.search(r"Vous pouvez jouer|ne pouvez plus|" + VERDICT_TIRS,
+                                    page.message("kovar3", "Label1")), "the offer of Tirs Croisés")
+    for _ in range(30):
+        message = page.message("kovar3", "Label1")
+        if re.search(VERDICT_TIRS, message):
+            return message
+        m = re.search(r"ligne (\d) ou colonne ([A-E])", message)
+        if not m:
+            page.attendre(lambda: re.search(VERDICT_TIRS, page.message("kovar3", "Label1")),
+                          "the verdict of Tirs Croisés")
+            continue
+        ligne, colonne = int(m.group(1)) - 1, "ABCDE".index(m.group(2))
+        cases = [i for i in range(25) if (i // 5 == ligne or i % 5 == colonne)
+                 and page.visible("kovar3", "Command1(%d)" % i)]
+        avant = page.nombre_dits("kovar3")
+        joueur.activer("kovar3", "Command1(%d)" % cases[0])
+        page.attendre(lambda: page.nombre_dits("kovar3") > avant, "a reply in Tirs Croisés")
+    raise Echec("no verdict in Tirs Croisés")
+
+
+def fermer(page, fenetre):
+    page.fenetre(fenetre).find_element(page.By.CSS_SELECTOR, "[data-close]").click()
+    page.attendre(lambda: not page.pilote.find_elements(
+        page.By.CSS_SELECTOR, '[role=dialog][data-name="%s"]' % fenetre), fenetre + " closed")
+
+
+# ---- The places of the desktop window tests ----
+
+def places_du_bureau(source):
+    """Every EXPECT_EQ(Find(w, "name")->geometry(), QRect(x, y, w, h)) of the window tests."""
+    motif = re.compile(r'Find\(\w+, "([^"]+)"\)->geometry\(\),\s*QRect\((\d+), (\d+), (\d+), (\d+)\)')
+    places = []
+    for chemin in glob.glob(os.path.join(source, "*", "tests", "kovar*_test.cpp")) + \
+            glob.glob(os.path.join(source, "shell", "programme", "tests", "kovar*_test.cpp")):
+        fenetre = os.path.basename(chemin)[:-len("_test.cpp")]
+        with open(chemin, encoding="utf-8") as f:
+            for m in motif.finditer(f.read()):
+                places.append((fenetre, m.group(1), tuple(int(v) for v in m.group(2, 3, 4, 5))))
+    return places
+
+
+def verifier_places(page, places, fenetre, echecs):
+    for nom_fenetre, nom, attendu in places:
+        if nom_fenetre != fenetre:
+            continue
+        e = page.controle(fenetre, nom)
+        vu = tuple(page.js("const e = arguments[0];"
+                           "return [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight]", e))
+        if vu != attendu:
+            echecs.append("%s %s is at %s, the desktop at %s" % (fenetre, nom, vu, attendu))
+
+
+def contrat(page, fenetre, titre, echecs):
+    f = page.fenetre(fenetre)
+    if f.get_attribute("aria-label") != titre:
+        echecs.append("%s is labelled %r" % (fenetre, f.get_attribute("aria-label")))
+    for selecteur in ("[data-client]", "[data-close]", "[aria-live=polite]"):
+        if not f.find_elements(page.By.CSS_SELECTOR, selecteur):
+            echecs.append("%s has no %s" % (fenetre, selecteur))
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit("usage: navigateur.py SITE_FOLDER SOURCE_FOLDER")
+    absents = manquants()
+    if absents:
+        print("SKIPPED: the browser test needs %s (scripts/prepare.sh installs them)"
+              % ", ".join(absents))
+        sys.exit(SAUTE)
+    site, source = sys.argv[1], sys.argv[2]
+    serveur = servir(site)
+    pilote, profil = navigateur()
+    echecs = []
+    try:
+        page = Page(pilote)
+        pilote.get("http://127.0.0.1:%d/index.html" % serveur.server_address[1])
+        page.attendre(lambda: pilote.find_elements(page.By.CSS_SELECTOR, '[data-name="kovar"]'),
+                      "the menu", 30)
+        contrat(page, "kovar", "Tolvane    [ Juin 2002 ]", echecs)
+        places = places_du_bureau(source)
+        verifier_places(page, places, "kovar", echecs)
+        for Joueur in (Souris, Clavier):
+            joueur = Joueur(page)
+            for fenetre, titre, partie in (
+                    ("kovar1", "Carré Magique", lambda: carre_magique(page, joueur, source)),
+                    ("kovar2", "Chausse Trappe", lambda: chausse_trappe(page, joueur)),
+                    ("kovar3", "Tirs Croisés", lambda: tirs_croises(page, joueur))):
+                print("-- %s by %s" % (titre, joueur.nom), flush=True)
+                if Joueur is Souris:
+                    joueur.ouvrir({"kovar1": "Command1(1)", "kovar2": "Command1(2)",
+                                   "kovar3": "Command1(3)"}[fenetre])
+                    page.attendre(lambda: page.pilote.find_elements(
+                        page.By.CSS_SELECTOR, '[data-name="%s"]' % fenetre), fenetre)
+                    contrat(page, fenetre, titre, echecs)
+                    verifier_places(page, places, fenetre, echecs)
+                    fermer(page, fenetre)
+                verdict = partie()
+                dits = page.dits(fenetre)
+                print("   verdict: %s" % verdict)
+                if not any(re.search(re.escape(verdict.strip()), d) for d in dits):
+                    echecs.append("%s by %s: the verdict « %s » is not in the live region: %s"
+                                  % (titre, joueur.nom, verdict, dits[-5:]))
+                if fenetre == "kovar3" and not any(re.fullmatch(r"Score (Vous|Moi) \d+", d)
+                                                   for d in dits):
+                    echecs.append("Tirs Croisés by %s: no total told by name: %s"
+                                  % (joueur.nom, dits[-8:]))
+                fermer(page, fenetre)
+        erreurs = [l for l in pilote.get_log("browser") if l.get("level") == "SEVERE"]
+        echecs += ["the browser said: %s" % l["message"] for l in erreurs]
+    except Echec as e:
+        echecs.append(str(e))
+    finally:
+        pilote.quit()
+        serveur.shutdown()
+        shutil.rmtree(profil, ignore_errors=True)
+    for e in echecs:
+        print("FAILED  " + e)
+    if echecs:
+        sys.exit(1)
+    print("every check passed")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Handlers, whatever the toolkit: how they nest, and how a failure that
+// escapes one is kept until the toolkit has returned, then told once; and the
+// names of control array members.
+
+#include <exception>
+#include <utility>
+
+#include "arrays.h"
+#include "detail/running.h"
+#include "forms.h"
+
+namespace ui {
+
+namespace {
+
+int handlerDepth = 0;
+std::exception_ptr pending;
+ErrorReporter errorReporter;
+
+std::string Message(std::exception_ptr failure) {
+  std::string what = "erreur inconnue";
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  return "Cette action n'a pas pu aboutir : " + what +
+         "\n\nLa partie reste dans l'état où elle était.";
+}
+
+}  // namespace
+
+namespace detail {
+
+Nesting::Nesting() {
+  ++handlerDepth;
+}
+
+Nesting::~Nesting() {
+  --handlerDepth;
+}
+
+void RunNested(const std::function<void()>& handler,
+               const std::function<void(const std::string& message)>& showBox,
+               const std::function<void()>& done) {
+  const bool outermost = handlerDepth == 0;
+  {
+    Nesting nesting;
+    try {
+      handler();
+    } catch (...) {
+      if (!pending) pending = std::current_exception();
+    }
+  }
+  if (!outermost) return;
+  if (pending) {
+    const std::string message = Message(std::exchange(pending, nullptr));
+    if (errorReporter)
+      errorReporter(message);
+    else
+      showBox(message);
+  }
+  if (done) done();
+}
+
+void ThrowPending() {
+  if (pending) std::rethrow_exception(std::exchange(pending, nullptr));
+}
+
+bool InHandler() {
+  return handlerDepth > 0;
+}
+
+}  // namespace detail
+
+ErrorReporter SetErrorReporter(ErrorReporter reporter) {
+  std::swap(reporter, errorReporter);
+  return reporter;
+}
+
+std::string Indexed(const std::string& name, int index) {
+  return name + "(" + std::to_string(index) + ")";
+}
+
+}  // namespace ui

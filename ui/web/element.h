@@ -1,0 +1,85 @@
+#pragma once
+
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Inside the browser back end: what the layer keeps beside each element of
+// the page, and the helpers its sources share.
+
+#include <emscripten/val.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "colours.h"
+#include "controls.h"
+
+namespace ui::web {
+
+enum class Kind { Window, Frame, Button, Label, TextBox, Option };
+
+struct Element {
+  Kind kind = Kind::Label;
+  int id = 0;  // data-tid, by which the page's events find it
+  emscripten::val node = emscripten::val::undefined();    // its border box is the control
+  emscripten::val inside = emscripten::val::undefined();  // where a container's controls go
+  emscripten::val focusable = emscripten::val::undefined();
+  Element* parent = nullptr;
+  Element* window = nullptr;
+  std::string caption;
+  bool hidden = false;
+  bool checked = false;  // an option's value, as the program sees it
+  bool graphical = false;
+  bool autoSize = false;
+  std::optional<Colour> back, fore;
+  std::function<void()> click;
+  Element* focusAfter = nullptr;
+  const Element* namedAfter = nullptr;
+  bool messageLine = false;
+  bool tells = false;  // tellChanges
+  std::string tellName;
+  std::string told;  // the value last told
+  // A window's own: its controls in creation order (it owns them), the tab
+  // order, the cancel button, the live region and what waits to be told.
+  std::vector<std::unique_ptr<Element>> controls;
+  std::vector<Element*> tabOrder;
+  Element* cancel = nullptr;
+  emscripten::val live = emscripten::val::undefined();
+  std::deque<std::string> messages, values;
+  std::string lastMessage;
+  int toldCount = 0;  // how many texts the live region has been given
+  std::function<void()> onClose;
+  std::function<std::string()> state;  // what F2 tells
+};
+
+emscripten::val Document();
+emscripten::val Create(const std::string& tag);
+// A new control of `in`'s window, placed in twips inside `in`.
+Element* NewControl(Element* in, Kind kind, emscripten::val node, const std::string& name,
+                    Place place, Font font);
+void Register(Element* element);
+void Unregister(Element* element);
+Element* Find(int id);
+std::vector<Element*> Windows();
+// Twips to CSS pixels (15 twips to the pixel), rounded as the desktop does.
+std::string Px(int twips);
+// Puts a caption where "&" marks the access key (underlined).
+void ShowCaption(emscripten::val node, const std::string& caption);
+char AccessKey(const std::string& caption);
+std::string WithoutAmpersand(std::string caption);
+std::string Css(Colour colour);
+void PaintColours(Element* element);
+bool VisibleInWindow(const Element* element);
+// Runs a visible control's handler; once the outermost one returns, its
+// window's messages are told.
+void Run(Element* element, const std::function<void()>& handler);
+// Says the texts waiting in every window through its live region.
+void TellWaiting();
+void Said(Element* label);  // a label's caption changed
+// Selects an option: clears the others of its group, runs its Click.
+void Select(Element* option);
+
+}  // namespace ui::web

@@ -1,0 +1,241 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser back end's elements: made, found by the page's events, placed
+// in twips, their captions, colours, and what their windows tell.
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <unordered_map>
+
+#include "detail/running.h"
+#include "element.h"
+
+using emscripten::val;
+
+namespace ui::web {
+
+namespace {
+
+std::unordered_map<int, Element*>& Registry() {
+  static std::unordered_map<int, Element*> registry;
+  return registry;
+}
+
+struct Rgb3 {
+  int r, g, b;
+};
+
+// The desktop's default palette (Qt's Fusion): what the system colours are there.
+Rgb3 ToRgb(Colour colour) {
+  if ((colour & 0x80000000u) == 0)
+    return {static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+            static_cast<int>((colour >> 16) & 0xFF)};
+  switch (colour & 0xFF) {
+    case 0:  // scroll bars: Dark
+      return {0x9f, 0x9f, 0x9f};
+    case 2:  // active title bar: Highlight
+      return {0x30, 0x8c, 0xc6};
+    case 9:  // its text: HighlightedText
+      return {0xff, 0xff, 0xff};
+    default:  // desktop, button face and the rest: Button
+      return {0xef, 0xef, 0xef};
+  }
+}
+
+double Luminance(Rgb3 c) {
+  auto canal = [](double v) {
+    v /= 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * canal(c.r) + 0.7152 * canal(c.g) + 0.0722 * canal(c.b);
+}
+
+double Contrast(Rgb3 a, Rgb3 b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::string Css(Rgb3 c) {
+  char text[16];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
+  return text;
+}
+
+std::vector<Element*> everyWindow;
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+val Document() {
+  return val::global("document");
+}
+
+val Create(const std::string& tag) {
+  return Document().call<val>("createElement", tag);
+}
+
+void Register(Element* element) {
+  static int next = 0;
+  element->id = ++next;
+  Registry()[element->id] = element;
+  element->node["dataset"].set("tid", element->id);
+  if (element->kind == Kind::Window) everyWindow.push_back(element);
+}
+
+void Unregister(Element* element) {
+  Registry().erase(element->id);
+  std::erase(everyWindow, element);
+}
+
+Element* Find(int id) {
+  const auto found = Registry().find(id);
+  return found == Registry().end() ? nullptr : found->second;
+}
+
+std::vector<Element*> Windows() {
+  return everyWindow;
+}
+
+std::string Px(int twips) {
+  return std::to_string(std::lround(twips / 15.0)) + "px";
+}
+
+Element* NewControl(Element* in, Kind kind, val node, const std::string& name, Place place,
+                    Font font) {
+  auto owned = std::make_unique<Element>();
+  Element* element = owned.get();
+  element->kind = kind;
+  element->node = node;
+  element->focusable = node;
+  element->parent = in;
+  element->window = in->window;
+  in->window->controls.push_back(std::move(owned));
+  Register(element);
+  node["dataset"].set("name", name);
+  node["classList"].call<void>("add", std::string("tv-control"));
+  val style = node["style"];
+  style.set("left", Px(place.left));
+  style.set("top", Px(place.top));
+  style.set("width", Px(place.width));
+  style.set("height", Px(place.height));
+  if (font.points > 0) style.set("fontSize", std::to_string(font.points) + "pt");
+  if (font.bold) style.set("fontWeight", std::string("bold"));
+  in->inside.call<void>("appendChild", node);
+  return element;
+}
+
+char AccessKey(const std::string& caption) {
+  const auto at = caption.find('&');
+  if (at == std::string::npos || at + 1 >= caption.size()) return 0;
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(caption[at + 1])));
+}
+
+std::string WithoutAmpersand(std::string caption) {
+  const auto at = caption.find('&');
+  if (at != std::string::npos) caption.erase(at, 1);
+  return caption;
+}
+
+void ShowCaption(val node, const std::string& caption) {
+  node.set("textContent", std::string());
+  const auto at = caption.find('&');
+  if (at == std::string::npos || at + 1 >= caption.size()) {
+    node.set("textContent", caption);
+    return;
+  }
+  node.call<void>("append", caption.substr(0, at));
+  val key = Create("u");
+  key.set("textContent", caption.substr(at + 1, 1));
+  node.call<void>("append", key);
+  node.call<void>("append", caption.substr(at + 2));
+}
+
+std::string Css(Colour colour) {
+  return Css(ToRgb(colour));
+}
+
+void PaintColours(Element* element) {
+  if (!element->back && !element->fore) return;
+  if (element->kind == Kind::Button && !element->graphical) return;
+  const Rgb3 back = ToRgb(element->back.value_or(SystemColour(15)));
+  Rgb3 text{0, 0, 0};
+  const Rgb3 white{255, 255, 255};
+  if (element->fore && Contrast(back, ToRgb(*element->fore)) >= 4.5)
+    text = ToRgb(*element->fore);
+  else if (Contrast(back, white) > Contrast(back, text))
+    text = white;
+  val style = element->node["style"];
+  if (element->back) style.set("backgroundColor", Css(back));
+  style.set("color", Css(text));
+}
+
+bool VisibleInWindow(const Element* element) {
+  for (; element && element->kind != Kind::Window; element = element->parent)
+    if (element->hidden) return false;
+  return true;
+}
+
+void Run(Element* element, const std::function<void()>& handler) {
+  if (!handler || !VisibleInWindow(element)) return;
+  Element* window = element->window;
+  detail::RunNested(
+      handler,
+      [window](const std::string& message) {
+        val::global("window").call<void>("alert", window->caption + "\n\n" + message);
+      },
+      TellWaiting);
+}
+
+void Said(Element* label) {
+  Element* window = label->window;
+  if (label->messageLine) {
+    if (label->caption.empty() || label->caption == window->lastMessage) return;
+    window->lastMessage = label->caption;
+    window->messages.push_back(label->caption);
+  } else if (label->tells) {
+    if (label->caption == label->told) return;
+    label->told = label->caption;
+    std::string name = label->tellName;
+    if (name.empty() && label->namedAfter) name = WithoutAmpersand(label->namedAfter->caption);
+    window->values.push_back(Trimmed(name) + " " + Trimmed(label->caption));
+  }
+  if (!detail::InHandler()) TellWaiting();
+}
+
+void TellWaiting() {
+  for (Element* window : everyWindow) {
+    // The messages, then the values told by name, each a new line of the
+    // polite region, which screen readers read in order.
+    for (auto* queue : {&window->messages, &window->values}) {
+      for (const std::string& text : *queue) {
+        val line = Create("div");
+        line.set("textContent", text);
+        window->live.call<void>("appendChild", line);
+        window->live["dataset"].set("told", ++window->toldCount);
+        while (window->live["childElementCount"].as<int>() > 32)
+          window->live["firstElementChild"].call<void>("remove");
+      }
+      queue->clear();
+    }
+  }
+}
+
+void Select(Element* option) {
+  for (const auto& other : option->window->controls)
+    if (other->kind == Kind::Option && other->parent == option->parent && other.get() != option) {
+      other->checked = false;
+      other->focusable.set("checked", false);
+    }
+  option->checked = true;
+  option->focusable.set("checked", true);
+  Run(option, option->click);
+}
+
+}  // namespace ui::web
