@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -125,6 +127,7 @@ Debut CarreMagique::NouvellePartie(const std::string& repertoire) {
     if (i >= 2 && i <= 4) grille_(i, 1) = grille_(i, 5) = ".";
   }
   scores_(1) = scores_(2) = 0;
+  prisePar_ = {};
   auto element = elements.begin();
   for (int ligne = 2; ligne <= 4; ++ligne)
     for (int colonne = 2; colonne <= 4; ++colonne, ++element) {
@@ -242,13 +245,51 @@ FinDeCoup CarreMagique::TerminerCoup() {
     scores_(joueurCourant_) += 1;
     fin.ligne = k;
     fin.camp = joueurCourant_ == 1 ? QuiJoue::Vous : QuiJoue::Moi;
+    prisePar_(k) = joueurCourant_;
+    fin.annonce = (joueurCourant_ == 1 ? "Vous prenez " : "Je prends ") + NomLigne(k);
+    fin.prise = NomLigne(k) + (joueurCourant_ == 1 ? " prise par vous" : " prise par moi");
     ++lignesPrises_;
   }
   if (lignesPrises_ >= 8) {
     fin.partieFinie = true;
     fin.message = Resultat();
+    fin.decompte = Decompte();
   }
   return fin;
+}
+
+std::string CarreMagique::NomLigne(int ligne) {
+  if (ligne < 1 || ligne > 8) throw std::out_of_range("ligne hors de 1 à 8");
+  if (ligne <= 3) return "la ligne " + std::to_string(ligne + 1);
+  if (ligne <= 6) return std::string("la colonne ") + static_cast<char>('A' + ligne - 3);
+  return ligne == 7 ? "la diagonale de B2 à D4" : "la diagonale de D2 à B4";
+}
+
+std::string CarreMagique::Decompte() const {
+  std::string decompte;
+  for (int camp = 1; camp <= 2; ++camp) {
+    std::string lignes;
+    for (int k = 1; k <= 8; ++k)
+      if (prisePar_(k) == camp) lignes += (lignes.empty() ? "" : ", ") + NomLigne(k);
+    const int n = scores_(camp);
+    decompte += std::string(camp == 1 ? "Vous " : " ; moi ") + std::to_string(n) +
+                (n > 1 ? " lignes" : " ligne") + (lignes.empty() ? "" : " : " + lignes);
+  }
+  return decompte;
+}
+
+std::string CarreMagique::Situation() const {
+  if (etat_ == -1)
+    return trait_ == QuiJoue::Vous ? "Donnez le chiffre de départ."
+                                   : "Choisissez qui joue en premier : Vous ou Moi.";
+  std::string situation = lignesPrises_ >= 8       ? "Partie finie : " + Resultat() + ". "
+                          : trait_ == QuiJoue::Moi ? std::string("À moi de jouer. ")
+                                                   : std::string("À vous de jouer. ");
+  situation += "Chiffre pour Calcul " + TexteCourt(nombre_) + ". " + Decompte() + ".";
+  if (lignesPrises_ < 8)
+    situation += " Reste" + std::string(lignesPrises_ == 7 ? " " : "nt ") +
+                 std::to_string(8 - lignesPrises_) + (lignesPrises_ == 7 ? " ligne." : " lignes.");
+  return situation;
 }
 
 std::string CarreMagique::Resultat(int vous, int moi) {

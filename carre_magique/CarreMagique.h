@@ -35,6 +35,12 @@ struct FinDeCoup {
   QuiJoue camp = QuiJoue::Personne;  // the side credited with it
   bool partieFinie = false;          // the eighth line is taken
   std::string message;               // the result once the game is over; otherwise the turn passes
+  // Told, not shown: the line taken and by whom ("Vous prenez la ligne 2"),
+  // how its end cells are then named ("la ligne 2 prise par vous"), and once
+  // the game is over the lines each side took.
+  std::string annonce;
+  std::string prise;
+  std::string decompte;
 };
 
 // The player's move: no effect without a digit; refused when it cannot be
@@ -138,6 +144,15 @@ class CarreMagique {
   std::optional<CalculChoisi> ChercherCoup() const;
   // Only on the computer's turn, in a game under way; then the player's turn.
   CoupMachine CoupOrdinateur();
+  // A line as it is told: "la ligne 2", "la colonne C", "la diagonale de B2
+  // à D4", by the board's column letters and row numbers.
+  static std::string NomLigne(int ligne);
+  // The lines each side took: "Vous 2 lignes : la ligne 2, la colonne C ;
+  // moi 0 ligne".
+  std::string Decompte() const;
+  // The game as it stands, told on demand: whose turn, the number, the lines
+  // of each side and those left.
+  std::string Situation() const;
   // The result of a finished game, by the scores.
   std::string Resultat() const { return Resultat(Scores(1), Scores(2)); }
   static std::string Resultat(int vous, int moi);
@@ -157,6 +172,7 @@ class CarreMagique {
   Plateau grille_;
   TableauDe1<std::string, 8> lignes_;
   TableauDe1<int, 2> scores_;
+  TableauDe1<int, 8> prisePar_;  // the side that took each line, 0 while untaken
   int lignesPrises_ = 0;
   double nombre_ = 0;
   std::int16_t etat_ = -1;

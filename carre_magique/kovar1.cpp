@@ -31,9 +31,14 @@ kovar1::kovar1(CarreMagique& jeu, const std::string& repertoire)
     Command1.add(ui::CommandButton(Frame1, ui::Indexed("Command1", k),
                                    {105 + 420 * (k % 5), 210 + 420 * (k / 5), 400, 400}, "0",
                                    {.graphical = CarreMagique::EstBordure(k)}));
-  // A border cell shows only "." until its line is taken.
-  for (int k = 0; k < 25; ++k)
-    if (CarreMagique::EstBordure(k)) Command1[k].setAccessibleDescription("bout de ligne");
+  Command1.arrowKeys(5);
+  // A border cell shows only "." until its line is taken: it is said to end
+  // its line.
+  for (int ligne = 1; ligne <= 8; ++ligne) {
+    const auto [premiere, seconde] = CarreMagique::CasesDeLigne(ligne);
+    for (const int cellule : {premiere, seconde})
+      Command1[cellule].setAccessibleName("bout de " + CarreMagique::NomLigne(ligne));
+  }
   const ui::OptionStyle vous{.backColor = ui::Rgb(255, 128, 128),
                              .foreColor = ui::ActiveTitleBarText};
   const ui::OptionStyle moi{.backColor = ui::Rgb(128, 255, 255),
@@ -49,6 +54,10 @@ kovar1::kovar1(CarreMagique& jeu, const std::string& repertoire)
   Label2.setMessageLine();
   Text1.nameAfter(Label1);
   Text1.tellChanges();
+  // Both say "Valider": the ear tells them apart by what they confirm.
+  Command2.setAccessibleName("Valider le coup");
+  Command3.setAccessibleName("Valider le chiffre de départ");
+  onStateKey([this] { return jeu_.Situation(); });
   Command3.setVisible(false);
   // Once the start number is accepted, the player's next need is an operation.
   Command3.setFocusAfterHiding(Option2[0]);
@@ -167,10 +176,14 @@ void kovar1::Afficher(const FinDeCoup& fin) {
     for (const int cellule : {premiere, seconde}) {
       Command1[cellule].setBackColor(couleur);
       // Said as well as shown: whose line it is.
-      Command1[cellule].setAccessibleName(fin.camp == QuiJoue::Vous ? "Vous" : "Moi");
+      Command1[cellule].setAccessibleName(fin.prise);
     }
   }
-  if (fin.partieFinie) Label2.setCaption(fin.message);
+  tell(fin.annonce);
+  if (fin.partieFinie) {
+    Label2.setCaption(fin.message);
+    tell(fin.decompte);
+  }
   Passer();
 }
 

@@ -56,7 +56,44 @@ ResultatTrappe JeuTrappe::NouvellePartie() {
   message_ = "Qui joue en 1er ?";
   trait_ = QuiJoue::Personne;
   tourCommence_ = false;
-  return {.issue = Issue::Joue, .message = message_};
+  return {.issue = Issue::Joue,
+          .message = message_,
+          .annonce =
+              "Votre nombre secret " + TexteCourt(joueur_.NombreSecret) + ". " + AnnonceNombre()};
+}
+
+std::string JeuTrappe::AnnonceNombre() const {
+  return "Nombre pour Calcul " + TexteCourt(nombreCalcul_);
+}
+
+std::string JeuTrappe::Situation(int chiffreChoisi, int operationChoisie) const {
+  std::string situation;
+  if (etape_ == EtapeFinie)
+    situation = "Partie finie : Autre partie pour rejouer. ";
+  else if (etape_ == EtapePropositions)
+    situation = "Devinez mon nombre secret : votre proposition, puis Valider. ";
+  else if (trait_ == QuiJoue::Personne)
+    situation = "Choisissez qui joue en premier : Vous ou Moi. ";
+  else
+    situation = trait_ == QuiJoue::Vous ? "À vous de jouer. " : "À moi de jouer. ";
+  situation += AnnonceNombre() + ". Votre nombre secret " + TexteCourt(joueur_.NombreSecret) + ". ";
+  if (etape_ == EtapeJeu) {
+    std::string chiffres;
+    for (int d = 1; d <= 9; ++d)
+      if (joueur_.ChiffreJoue[static_cast<std::size_t>(d)] == 0)
+        chiffres += (chiffres.empty() ? "" : ", ") + std::to_string(d);
+    situation += chiffres.empty() ? "Plus de chiffre disponible. "
+                                  : "Chiffres disponibles : " + chiffres + ". ";
+    situation += "Opération choisie : " +
+                 (operationChoisie >= 1 && operationChoisie <= 4 ? Signe(operationChoisie)
+                                                                 : std::string("aucune")) +
+                 ", chiffre choisi : " +
+                 (chiffreChoisi >= 1 && chiffreChoisi <= 9 ? std::to_string(chiffreChoisi)
+                                                           : std::string("aucun")) +
+                 ". ";
+  }
+  return situation + "Score " + TexteCourt(joueur_.Score) + ", Score Programme " +
+         TexteCourt(programme_.Score) + ".";
 }
 
 Choix JeuTrappe::Choisir(QuiJoue camp) const {
@@ -103,6 +140,7 @@ ResultatTrappe JeuTrappe::CoupDuJoueur(int chiffre, int operation) {
     resultat.partieFinie = true;
     resultat.issue = Issue::Joue;
     resultat.message = message_;
+    resultat.annonce = AnnonceNombre();
     return resultat;
   }
   joueur_.ChiffreJoue[static_cast<std::size_t>(chiffre)] = 1;
@@ -115,6 +153,7 @@ ResultatTrappe JeuTrappe::CoupDuJoueur(int chiffre, int operation) {
   trait_ = QuiJoue::Moi;
   tourCommence_ = false;
   resultat.issue = Issue::Joue;
+  resultat.annonce = AnnonceNombre();
   return resultat;
 }
 
@@ -192,6 +231,7 @@ ResultatTrappe JeuTrappe::CoupDuProgramme() {
   }
   changements.issue = Issue::Joue;
   changements.message = message_;
+  changements.annonce = AnnonceNombre();
   return changements;
 }
 

@@ -35,6 +35,9 @@ struct ResultatTrappe {
   bool tousLesChiffresJoues = false;  // the guessing stage began
   bool partieFinie = false;           // the game ended
   std::string message;
+  // Told, not shown, after the message: the number for calculation after
+  // every move, changed or not, and a new game's secret number.
+  std::string annonce;
 };
 
 struct CoupChoisi {
@@ -97,6 +100,11 @@ class JeuTrappe {
   // Judges the player's proposal as typed against the computer's own; only
   // in the guessing stage, so a game is judged once.
   ResultatTrappe JugerPropositions(const std::string& texte);
+
+  // The game as it stands, told on demand, with the digit and operation the
+  // player has chosen for the next move (0 for none).
+  std::string Situation(int chiffreChoisi, int operationChoisie) const;
+  std::string AnnonceNombre() const;
 
  private:
   void TousLesChiffresJoues();

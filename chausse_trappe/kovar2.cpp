@@ -42,8 +42,8 @@ kovar2::kovar2(JeuTrappe& jeu) : ui::Form("kovar2", "Chausse Trappe", 6675, 2970
   Label5.add(ui::Label(*this, "Label5(1)", {5775, 1995, 150, 255}, "0", kCase));
   Label2.setMessageLine();
   Text3.nameAfter(Label4[0]);
+  // The number for calculation is told after every move, changed or not.
   Label1.nameAfter(Label4[1]);
-  Label1.tellChanges();
   Label5[0].nameAfter(Label4[2]);
   Label5[0].tellChanges();
   Label5[1].nameAfter(Label4[3]);
@@ -62,6 +62,7 @@ kovar2::kovar2(JeuTrappe& jeu) : ui::Form("kovar2", "Chausse Trappe", 6675, 2970
   ordre.insert(ordre.end(), {&Command1, &Text3, &Command2});
   setTabOrder(ordre);
   setFocus(Option3[0]);
+  onStateKey([this] { return jeu_.Situation(ChiffreChoisi, OperationChoisie); });
 }
 
 void kovar2::Form_Load() {
@@ -80,6 +81,7 @@ void kovar2::NouvellePartie() {
   Option3[0].setValue(false);
   Option3[1].setValue(false);
   Label2.setCaption(partie.message);
+  tell(partie.annonce);
 }
 
 void kovar2::SuivreEtape(const ResultatTrappe& resultat) {
@@ -106,6 +108,7 @@ void kovar2::Command1_Click() {
 void kovar2::JouerCoup() {
   if (ChiffreChoisi <= 0 || OperationChoisie <= 0) return;
   const ResultatTrappe coup = jeu_.CoupDuJoueur(ChiffreChoisi, OperationChoisie);
+  tell(coup.annonce);
   if (coup.issue == Issue::Joue) Option1[ChiffreChoisi - 1].setVisible(false);
   Option2[OperationChoisie - 1].setValue(false);
   OperationChoisie = 0;
@@ -165,6 +168,7 @@ void kovar2::AMoi() {
   Passer();
   if (coup.issue != Issue::Joue) return;
   Label2.setCaption(coup.message);
+  tell(coup.annonce);
   SuivreEtape(coup);
 }
 

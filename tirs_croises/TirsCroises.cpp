@@ -82,7 +82,11 @@ ResultatCoupJoueur TirsCroises::CoupJoueur(int index) {
     return {};
   const std::int16_t valeur =
       Prendre(ligne, colonne, scoreVous_, ligneVous_, colonneVous_, QuiJoue::Moi);
-  return {.issue = Issue::Joue, .valeur = valeur, .score = scoreVous_};
+  return {.issue = Issue::Joue,
+          .valeur = valeur,
+          .score = scoreVous_,
+          .annonce = "Vous prenez " + NomCase(ligne, colonne) + ", valeur " + TexteCourt(valeur),
+          .prise = "prise par vous, " + TexteCourt(valeur)};
 }
 
 std::int16_t TirsCroises::Prendre(int ligne, int colonne, std::int16_t& score,
@@ -169,10 +173,29 @@ ResultatCoupOrdinateur TirsCroises::CoupOrdinateur() {
   coup.valeur = valeur;
   coup.score = scoreMoi_;
   coup.message = "J'ai joué " + NomCase(ligne, colonne) + " , à vous";
+  coup.annonce = "valeur " + TexteCourt(valeur);
+  coup.prise = "prise par moi, " + TexteCourt(valeur);
   return coup;
 }
 
 // ---- The end ----
+
+std::string TirsCroises::Situation() const {
+  std::string situation;
+  if (partieFinie_)
+    situation = "Partie finie : " + Verdict() + ". ";
+  else if (trait_ == QuiJoue::Moi)
+    situation = "À moi de jouer. ";
+  else if (ligneAutorisee_ != 0)
+    situation = "À vous de jouer, ligne " + TexteCourt(ligneAutorisee_) + " ou colonne " +
+                LettreColonne(colonneAutorisee_) + ". ";
+  int libres = 0;
+  for (int ligne = 1; ligne <= 5; ++ligne)
+    for (int colonne = 1; colonne <= 5; ++colonne) libres += grille_(ligne, colonne) != 0 ? 1 : 0;
+  return situation + "Score Vous " + TexteCourt(scoreVous_) + ", Score Moi " +
+         TexteCourt(scoreMoi_) + ". " + (libres > 1 ? "Restent " : "Reste ") + TexteCourt(libres) +
+         (libres > 1 ? " cases." : " case.");
+}
 
 std::string TirsCroises::Verdict() const {
   if (scoreMoi_ > scoreVous_) return "J'ai gagné";

@@ -36,6 +36,8 @@ struct ResultatCoupJoueur {
   Issue issue = Issue::Refuse;
   std::int16_t valeur = 0;  // of the cell taken
   std::int16_t score = 0;   // the player's new total
+  std::string annonce;      // told, not shown: "Vous prenez C3, valeur 7"
+  std::string prise;        // what the cell holds once taken: "prise par vous, 7"
 };
 
 // The computer's move: refused out of turn or after the verdict; played, when
@@ -48,6 +50,8 @@ struct ResultatCoupOrdinateur {
   std::int16_t ligne = 0, colonne = 0, valeur = 0;  // the cell taken
   std::int16_t score = 0;                           // the computer's new total
   std::string message;
+  std::string annonce;  // told, not shown, after the message: "valeur 5"
+  std::string prise;    // what the cell holds once taken: "prise par moi, 5"
 };
 
 // The cell the computer chooses.
@@ -104,6 +108,9 @@ class TirsCroises {
   std::optional<CaseChoisie> ChercherCoup() const;
   ResultatCoupOrdinateur CoupOrdinateur();
   std::string Verdict() const;
+  // The game as it stands, told on demand: whose turn, the row and column
+  // offered, the totals and the cells left.
+  std::string Situation() const;
 
   bool operator==(const TirsCroises&) const = default;
 

@@ -16,13 +16,12 @@ const ui::ButtonStyle kCase{.graphical = true, .font = {18, true}};
 }  // namespace
 
 kovar3::kovar3() : ui::Form("kovar3", "Tirs Croisés", 5520, 4110) {
-  for (int k = 0; k < 25; ++k) {
-    Command1
-        .add(ui::CommandButton(Frame1, ui::Indexed("Command1", k),
-                               {105 + 525 * (k % 5), 210 + 525 * (k / 5), 500, 500}, "9", kCase))
-        // A screen reader names the cell as the game does, column then row.
-        .setAccessibleDescription(TirsCroises::NomCase(k / 5 + 1, k % 5 + 1));
-  }
+  for (int k = 0; k < 25; ++k)
+    Command1.add(ui::CommandButton(Frame1, ui::Indexed("Command1", k),
+                                   {105 + 525 * (k % 5), 210 + 525 * (k / 5), 500, 500}, "9",
+                                   kCase));
+  // Each cell is named as the game names it, column then row ("D2").
+  Command1.arrowKeys(5);
   for (int i = 0; i < 5; ++i)
     Command2.add(ui::CommandButton(*this, ui::Indexed("Command2", i),
                                    {735 + 525 * i, 105, 500, 500},
@@ -43,6 +42,7 @@ kovar3::kovar3() : ui::Form("kovar3", "Tirs Croisés", 5520, 4110) {
   Label1.setMessageLine();
   Command1.onClick([this](std::int16_t index) { Command1_Click(index); });
   Option1.onClick([this](std::int16_t index) { Option1_Click(index); });
+  onStateKey([this] { return jeu_.Situation(); });
 
   std::vector<const ui::Control*> ordre{&Frame1};
   for (auto& cellule : Command1) ordre.push_back(&cellule);
@@ -79,7 +79,9 @@ void kovar3::Option1_Click(std::int16_t index) {
 void kovar3::Command1_Click(std::int16_t index) {
   const ResultatCoupJoueur coup = jeu_.CoupJoueur(index);
   if (coup.issue != Issue::Joue) return;
+  tell(coup.annonce);
   Label2[0].setCaption(TexteCourt(PartieEntiere(coup.score)));
+  Command1[index].setAccessibleName(coup.prise);
   Command1[index].setVisible(false);
   Passer();
 }
@@ -93,9 +95,12 @@ void kovar3::AMoi() {
     Label1.setCaption(coup.verdict);
     return;
   }
-  Label2[1].setCaption(TexteCourt(PartieEntiere(coup.score)));
-  Command1[TirsCroises::IndexCase(coup.ligne, coup.colonne)].setVisible(false);
   Label1.setCaption(coup.message);
+  tell(coup.annonce);
+  Label2[1].setCaption(TexteCourt(PartieEntiere(coup.score)));
+  ui::CommandButton& prise = Command1[TirsCroises::IndexCase(coup.ligne, coup.colonne)];
+  prise.setAccessibleName(coup.prise);
+  prise.setVisible(false);
   Passer();
 }
 

@@ -14,10 +14,12 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QShortcut>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -27,8 +29,10 @@
 
 #include "controls.h"
 #include "detail/announcements.h"
+#include "detail/handlers.h"
 #include "detail/properties.h"
 #include "detail/units.h"
+#include "forms.h"
 
 namespace ui {
 using namespace detail;
@@ -59,7 +63,8 @@ QString NameOf(const QWidget* control) {
 }
 
 // One per window: gathers what its controls have to say and tells it once the
-// handler that set it is done, and never before the window has been presented.
+// handler that set it is done, in the order it happened, and never before the
+// window has been presented.
 class Announcer : public QObject {
  public:
   explicit Announcer(QWidget* window) : QObject(window), window_(window) {
@@ -70,6 +75,12 @@ class Announcer : public QObject {
     bar_->setAttribute(Qt::WA_TransparentForMouseEvents);
     bar_->show();
     window->installEventFilter(this);
+    // Made once the window is up (the first text of a window without a
+    // message line): it has been presented already, or is about to be.
+    if (window->isActiveWindow())
+      presented_ = true;
+    else if (window->isVisible())
+      QTimer::singleShot(kPresentedAfterMs, this, [this] { present(true); });
   }
 
   static Announcer* Of(QWidget* control) {
@@ -81,12 +92,12 @@ class Announcer : public QObject {
     return made;
   }
 
-  void queue(const QString& text) {
-    pending_.push_back(text);
+  // A value is told with the name it has when it is told, which its label may
+  // only get later in the same handler.
+  void queue(const QString& text, QWidget* value = nullptr) {
+    pending_.push_back({text, value});
     schedule();
   }
-
-  void watch(QWidget* control) { watched_.emplace_back(control); }
 
   // After the handler that is running, or once the window is presented.
   void schedule() {
@@ -104,39 +115,57 @@ class Announcer : public QObject {
   bool eventFilter(QObject* object, QEvent* event) override {
     if (object == window_ && !presented_) {
       if (event->type() == QEvent::WindowActivate)
-        QTimer::singleShot(0, this, [this] { present(); });
+        QTimer::singleShot(0, this, [this] { present(false); });
       else if (event->type() == QEvent::Show)
-        QTimer::singleShot(kPresentedAfterMs, this, [this] { present(); });
+        QTimer::singleShot(kPresentedAfterMs, this, [this] { present(true); });
     }
     return false;
   }
 
  private:
-  void present() {
+  struct Pending {
+    QString text;
+    QPointer<QWidget> value;
+  };
+
+  // Never activated (no window manager), the window is never announced by the
+  // screen reader: its title is told first.
+  void present(bool unannounced) {
     if (presented_) return;
     presented_ = true;
+    if (unannounced) pending_.insert(pending_.begin(), {window_->windowTitle(), nullptr});
     tellPending();
   }
 
   void tellPending() {
-    for (const QString& text : std::exchange(pending_, {})) tell(text);
-    for (const QPointer<QWidget>& control : watched_) {
-      // Only what the program set: what the player types is heard as typed.
-      if (!control || !control->property(kChanged).toBool()) continue;
-      control->setProperty(kChanged, false);
-      const QString now = TextOf(control);
-      if (now == control->property(kTold).toString()) continue;
-      control->setProperty(kTold, now);
-      if (now.trimmed().isEmpty()) continue;
-      const QString name = NameOf(control);
-      tell(name.isEmpty() ? now : name + ' ' + now);
+    if (pending_.empty()) return;
+    // The status bar holds what the last step told, which is what a screen
+    // reader's status bar command reads back; earlier notes stay alive, hidden.
+    for (const QPointer<QWidget>& note : notes_)
+      if (note) note->hide();
+    QStringList step;
+    for (const Pending& item : std::exchange(pending_, {})) {
+      const QString name = item.value ? NameOf(item.value) : QString();
+      const QString text = (name.isEmpty() ? item.text : name + ' ' + item.text).simplified();
+      if (text.isEmpty()) continue;
+      tell(text);
+      step << text;
     }
+    // What the status bar command reads: the notes have no size, so a screen
+    // reader finds none of them on screen, only the bar's name.
+    QString said;
+    for (const QString& text : step) {
+      if (!said.isEmpty()) said += QStringLiteral(" ");
+      said += text;
+      if (!text.endsWith('.') && !text.endsWith('!') && !text.endsWith('?')) said += '.';
+    }
+    if (!said.isEmpty()) bar_->setAccessibleName(said);
   }
 
   void tell(const QString& text) {
     auto* note = new QWidget(bar_);
     note->setProperty(kAnnouncementRole, static_cast<int>(QAccessible::Notification));
-    note->setAccessibleName(text.simplified());
+    note->setAccessibleName(text);
     note->setGeometry(0, 0, 0, 0);
     note->show();
     notes_.emplace_back(note);
@@ -148,8 +177,7 @@ class Announcer : public QObject {
 
   QWidget* window_;
   QWidget* bar_;
-  QStringList pending_;
-  std::vector<QPointer<QWidget>> watched_;
+  std::vector<Pending> pending_;
   std::deque<QPointer<QWidget>> notes_;
   bool presented_ = false;
   bool scheduled_ = false;
@@ -158,18 +186,22 @@ class Announcer : public QObject {
 }  // namespace
 
 void detail::TextSet(QWidget* control) {
-  if (control->property(kMessageLine).toBool()) {
-    const QString text = TextOf(control);
-    // A text identical to the one before is not told again.
-    if (text == control->property(kTold).toString()) return;
-    control->setProperty(kTold, text);
-    if (!text.trimmed().isEmpty()) Announcer::Of(control)->queue(text);
-    return;
-  }
-  if (control->property(kTellAs).isValid()) {
-    control->setProperty(kChanged, true);
-    Announcer::Of(control)->schedule();
-  }
+  const bool message = control->property(kMessageLine).toBool();
+  if (!message && !control->property(kTellAs).isValid()) return;
+  const QString text = TextOf(control);
+  // A text identical to the one told before is not told again.
+  if (text == control->property(kTold).toString()) return;
+  control->setProperty(kTold, text);
+  if (text.trimmed().isEmpty()) return;
+  Announcer::Of(control)->queue(text, message ? nullptr : control);
+}
+
+void detail::PrepareTelling(QWidget* control) {
+  Announcer::Of(control);
+}
+
+void detail::Tell(QWidget* control, const QString& text) {
+  Announcer::Of(control)->queue(text);
 }
 
 void Label::setMessageLine() {
@@ -188,7 +220,23 @@ void Control::nameAfter(const Label& label) {
 void Control::tellChanges(const std::string& name) {
   widget_->setProperty(kTellAs, Q(name));
   widget_->setProperty(kTold, TextOf(widget_));
-  Announcer::Of(widget_)->watch(widget_);
+  Announcer::Of(widget_);
+}
+
+void Form::tell(const std::string& text) {
+  Tell(host_, Q(text));
+}
+
+// F2: no window uses it, no control takes it (a letter would go into a text
+// box), and the screen reader leaves every key without its own modifier alone.
+void Form::onStateKey(std::function<std::string()> state) {
+  PrepareTelling(host_);
+  auto* key = new QShortcut(QKeySequence(Qt::Key_F2), host_);
+  key->setContext(Qt::WindowShortcut);
+  QWidget* window = host_;
+  QObject::connect(key, &QShortcut::activated, window, [window, state = std::move(state)] {
+    RunHandler(window, [window, &state] { Tell(window, Q(state())); });
+  });
 }
 
 }  // namespace ui

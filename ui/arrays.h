@@ -14,6 +14,14 @@
 
 namespace ui {
 
+class Control;
+
+// The arrow keys move between `cells`, laid out row by row in rows of
+// `columns`; Tab keeps its order. Each cell is named for screen readers by its
+// place, column letter then row number, and what it holds ("B3, 7"). A hidden
+// cell is told rather than focused, and cannot be pressed.
+void ArrowGrid(const std::vector<Control*>& cells, int columns);
+
 // Members reached by a 16-bit index; one handler serves them all and receives
 // the index.
 template <class C>
@@ -35,6 +43,11 @@ class ControlArray {
   void onClick(std::function<void(std::int16_t)> handler) {
     for (std::size_t i = 0; i < members_.size(); ++i)
       members_[i].onClick([handler, i] { handler(static_cast<std::int16_t>(i)); });
+  }
+  void arrowKeys(int columns) {
+    std::vector<Control*> cells;
+    for (C& member : members_) cells.push_back(&member);
+    ArrowGrid(cells, columns);
   }
   auto begin() { return members_.begin(); }
   auto end() { return members_.end(); }

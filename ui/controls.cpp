@@ -15,7 +15,9 @@
 
 #include "arrays.h"
 #include "controls.h"
+#include "detail/accessibility.h"
 #include "detail/announcements.h"
+#include "detail/grid.h"
 #include "detail/handlers.h"
 #include "detail/palette.h"
 #include "detail/properties.h"
@@ -53,9 +55,14 @@ void Control::setVisible(bool visible) {
     // following control (which may be one that closes the window).
     const QWidget* focus = widget_->window()->focusWidget();
     auto* next = qobject_cast<QWidget*>(widget_->property(kFocusAfter).value<QObject*>());
-    if (focus && (focus == widget_ || widget_->isAncestorOf(focus)) && next &&
-        next->isVisibleTo(next->window()) && next->isEnabled())
+    const bool focused = focus && (focus == widget_ || widget_->isAncestorOf(focus));
+    if (focused && next && next->isVisibleTo(next->window()) && next->isEnabled())
       next->setFocus(Qt::OtherFocusReason);
+    // A cell taken from under the player leaves the focus nowhere rather than
+    // on a cell a screen reader would announce as if the player went there;
+    // the arrow keys go on from the hidden cell.
+    else if (focused && IsCell(widget_))
+      widget_->clearFocus();
     // A hidden option holds neither the selection nor the way in.
     if (auto* radio = dynamic_cast<OptionWidget*>(widget_)) {
       radio->handOverTabStop();
@@ -80,8 +87,9 @@ bool Control::visible() const {
 Frame::Frame(Container& in, const std::string& name, Place place, const std::string& caption) {
   auto* box = new QGroupBox(Q(caption), in.host());
   // Without a name of its own, a frame inside another is announced by the
-  // outer frame's caption.
-  box->setAccessibleName(Q(caption));
+  // outer frame's caption. The name says what it is (accessibility.cpp); a
+  // frame without a caption is only layout, and says nothing.
+  if (!caption.empty()) box->setAccessibleName(Q(caption) + ", groupe");
   attach(box, name, place, {});
   host_ = box;
 }
@@ -92,6 +100,7 @@ CommandButton::CommandButton(Container& in, const std::string& name, Place place
                              const std::string& caption, ButtonStyle style) {
   auto* button = new WrappingButton(Q(caption), in.host());
   attach(button, name, place, style.font);
+  TellAccessKey(button);
   button->setProperty(kGraphical, style.graphical);
   if (style.cancel) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), button->window());
@@ -101,6 +110,8 @@ CommandButton::CommandButton(Container& in, const std::string& name, Place place
 
 void CommandButton::setCaption(const std::string& caption) {
   static_cast<QPushButton*>(widget_)->setText(Q(caption));
+  NameCell(widget_);
+  TellAccessKey(widget_);
 }
 
 void CommandButton::setBackColor(Colour colour) {

@@ -35,6 +35,11 @@ class Form : public Container {
   void setTabOrder(const std::vector<const Control*>& order);
   void setFocus(const Control& control);
   Widget* window() const { return host_; }
+  // Told to screen readers in order with the window's messages, never shown.
+  void tell(const std::string& text);
+  // The key F2 tells what `state` returns, the game as it stands, from
+  // wherever the focus is.
+  void onStateKey(std::function<std::string()> state);
 
  private:
   friend class FormSlot;

@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <utility>
 
+#include "detail/accessibility.h"
 #include "detail/handlers.h"
 #include "detail/palette.h"
 #include "detail/properties.h"
@@ -78,6 +79,7 @@ OptionButton::OptionButton(Container& in, const std::string& name, Place place,
                            const std::string& caption, OptionStyle style) {
   auto* radio = new OptionWidget(Q(caption), in.host());
   attach(radio, name, place, style.font);
+  TellAccessKey(radio);
   // A radio button fills with its Button role by default; its back colour is
   // kept in Window.
   radio->setBackgroundRole(QPalette::Window);

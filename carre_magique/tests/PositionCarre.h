@@ -34,13 +34,15 @@ struct PositionCarre {
   static void Restent(CarreMagique& jeu, const std::vector<std::pair<int, std::string>>& lignes,
                       int vous) {
     jeu.scores_ = {};
+    jeu.prisePar_ = {};
     jeu.lignesPrises_ = 0;
     for (int k = 1; k <= 8; ++k) {
       jeu.lignes_(k) = CarreMagique::kPrise;
       for (const auto& [reste, texte] : lignes)
         if (reste == k) jeu.lignes_(k) = texte;
       if (jeu.lignes_(k) != CarreMagique::kPrise) continue;
-      jeu.scores_(jeu.lignesPrises_ < vous ? 1 : 2) += 1;
+      jeu.prisePar_(k) = jeu.lignesPrises_ < vous ? 1 : 2;
+      jeu.scores_(jeu.prisePar_(k)) += 1;
       ++jeu.lignesPrises_;
     }
   }
@@ -49,6 +51,7 @@ struct PositionCarre {
   static void Prises(CarreMagique& jeu, const std::vector<int>& lignes, int camp) {
     for (const int k : lignes) {
       jeu.lignes_(k) = CarreMagique::kPrise;
+      jeu.prisePar_(k) = camp;
       jeu.scores_(camp) += 1;
       ++jeu.lignesPrises_;
     }

@@ -787,3 +787,71 @@ TEST_F(CarreMagiquePartie, SeededGamesPlayMoveForMoveAsRecorded) {
   EXPECT_EQ(transcription.size(), 4381044u);
   EXPECT_EQ(Empreinte(transcription), 7056411386064707465u);
 }
+
+namespace {
+
+// Each line is named by the board's coordinates, the same the arrow keys
+// tell: its two end cells lie on the row, column or diagonal it names.
+TEST_F(CarreMagiquePartie, EachLineIsNamedAfterTheCellsAtItsEnds) {
+  const char* const noms[] = {"la ligne 2",
+                              "la ligne 3",
+                              "la ligne 4",
+                              "la colonne B",
+                              "la colonne C",
+                              "la colonne D",
+                              "la diagonale de B2 à D4",
+                              "la diagonale de D2 à B4"};
+  for (int ligne = 1; ligne <= 8; ++ligne) {
+    SCOPED_TRACE(ligne);
+    const std::string nom = CarreMagique::NomLigne(ligne);
+    EXPECT_EQ(nom, noms[ligne - 1]);
+    const auto [premiere, seconde] = CarreMagique::CasesDeLigne(ligne);
+    const auto place = [](int k) {
+      return std::string(1, static_cast<char>('A' + k % 5)) + std::to_string(k / 5 + 1);
+    };
+    if (ligne <= 3) {
+      EXPECT_EQ(premiere / 5, seconde / 5);
+      EXPECT_EQ(nom.back(), place(premiere)[1]);
+    } else if (ligne <= 6) {
+      EXPECT_EQ(premiere % 5, seconde % 5);
+      EXPECT_EQ(nom.back(), place(premiere)[0]);
+    } else {
+      // The diagonal's end cells and the two named lie on one line of the board.
+      const int d = (seconde / 5 - premiere / 5), c = (seconde % 5 - premiere % 5);
+      EXPECT_EQ(std::abs(d), std::abs(c));
+      EXPECT_NE(nom.find(ligne == 7 ? "B2" : "D2"), std::string::npos);
+    }
+  }
+  EXPECT_THROW(CarreMagique::NomLigne(0), std::out_of_range);
+}
+
+// Told and not shown: the line taken and by whom, what its end cells then say,
+// each side's lines at the end, and the state on demand.
+TEST_F(CarreMagiquePartie, LinesTakenAndTheStateAreWorded) {
+  EXPECT_EQ(jeu.Situation(), "Choisissez qui joue en premier : Vous ou Moi.");
+  PositionCarre::EnCours(jeu, 150, QuiJoue::Vous);
+  Choisir('+', 9);
+  const CoupJoueur coup = jeu.JouerCoup();  // 159 takes the column C
+  EXPECT_EQ(coup.fin.annonce, "Vous prenez la colonne C");
+  EXPECT_EQ(coup.fin.prise, "la colonne C prise par vous");
+  EXPECT_EQ(coup.fin.decompte, "");
+  EXPECT_EQ(jeu.Situation(),
+            "À moi de jouer. Chiffre pour Calcul 159. Vous 1 ligne : la colonne C ; moi 0 ligne. "
+            "Restent 7 lignes.");
+  const CoupMachine machine = jeu.CoupOrdinateur();
+  EXPECT_EQ(machine.fin.annonce, "Je prends " + CarreMagique::NomLigne(machine.fin.ligne));
+
+  // The last line: the count of each side's lines comes with the result.
+  PositionCarre::Restent(jeu, {{8, "357"}}, 1);  // the player took the first of the seven
+  PositionCarre::EnCours(jeu, 350, QuiJoue::Vous);
+  Choisir('+', 7);
+  const FinDeCoup fin = jeu.JouerCoup().fin;
+  EXPECT_TRUE(fin.partieFinie);
+  EXPECT_EQ(fin.message, "Je gagne");
+  EXPECT_EQ(fin.decompte,
+            "Vous 2 lignes : la ligne 2, la diagonale de D2 à B4 ; moi 6 lignes : la ligne 3, "
+            "la ligne 4, la colonne B, la colonne C, la colonne D, la diagonale de B2 à D4");
+  EXPECT_EQ(jeu.Situation().rfind("Partie finie : Je gagne.", 0), 0u);
+}
+
+}  // namespace

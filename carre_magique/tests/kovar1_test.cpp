@@ -200,8 +200,15 @@ TEST_F(Kovar1, TheLastLineShowsTheResultAndLaterMovesShowItAgain) {
   PositionCarre::Restent(jeu, {{5, "159"}}, 0);  // the computer took the other seven
   Click(w, "Option2(0)");
   Click(w, "Option3(8)");
+  const std::size_t avant = testui::ToldSoFar(w);
   Click(w, "Command2");  // 159 takes the last line
   EXPECT_EQ(Caption(w, "Label2"), "Je gagne");
+  // The number, the line, then the verdict with each side's lines.
+  EXPECT_EQ(testui::ToldSince(w, avant),
+            (std::vector<std::string>{
+                "Chiffre pour Calcul 159", "Vous prenez la colonne C", "Je gagne",
+                "Vous 1 ligne : la colonne C ; moi 7 lignes : la ligne 2, la ligne 3, la ligne 4, "
+                "la colonne B, la colonne D, la diagonale de B2 à D4, la diagonale de D2 à B4"}));
   EXPECT_EQ(Couleur(w, 2), kVous);
   EXPECT_TRUE(Checked(w, "Option1(0)"));  // the turn does not pass
 
@@ -305,7 +312,10 @@ TEST_F(Kovar1, PaintedCellsShowTheirColourFlatAndSayWhoseLineItIs) {
   Click(w, "Option3(8)");
   Click(w, "Command2");  // line 5 for the player (cells 2, 22), line 1 for the computer (5, 9)
   for (const auto& [cellule, couleur, camp] :
-       {std::tuple{2, kVous, "Vous"}, {22, kVous, "Vous"}, {5, kMoi, "Moi"}, {9, kMoi, "Moi"}}) {
+       {std::tuple{2, kVous, "C1, la colonne C prise par vous"},
+        {22, kVous, "C5, la colonne C prise par vous"},
+        {5, kMoi, "A2, la ligne 2 prise par moi"},
+        {9, kMoi, "E2, la ligne 2 prise par moi"}}) {
     QWidget* bouton = Find(w, ui::Indexed("Command1", cellule));
     const QImage image = bouton->grab().toImage();
     for (QPoint p : {QPoint(image.width() / 2, image.height() / 4),
@@ -358,6 +368,58 @@ TEST_F(Kovar1, AClickLandsOnTheSignItPointsAtAndDigitsSitWithTheirCircles) {
     const int apres = suivante->x() + rond.left() - chiffre.right();
     EXPECT_LE(avant * 2, apres) << i;  // clearly closer to its own circle
   }
+}
+
+}  // namespace
+
+namespace {
+
+// By ear: each move told in the order it happens, the board walked by the
+// arrow keys, the two "Valider" told apart, and the state on F2.
+TEST_F(Kovar1, EachMoveIsToldInOrderAndTheStateOnF2) {
+  QWidget* w = Ouvrir();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  MoiCommenceA(w, 150);
+  const std::size_t avant = testui::ToldSoFar(w);
+  Click(w, "Option2(0)");
+  Click(w, "Option3(8)");
+  Click(w, "Command2");
+  // The number after the player's own move and the line it took come before
+  // the computer's move; F2 tells the turn, the number and each side's lines.
+  EXPECT_EQ(testui::ToldSince(w, avant),
+            (std::vector<std::string>{"Chiffre pour Calcul 159", "Vous prenez la colonne C",
+                                      "Je réfléchis !!", "J'ai joué + 9", "Chiffre pour Calcul 168",
+                                      "Je prends la ligne 2"}));
+
+  const std::size_t etat = testui::ToldSoFar(w);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+  EXPECT_EQ(testui::ToldSince(w, etat),
+            std::vector<std::string>{"À vous de jouer. Chiffre pour Calcul 168. Vous 1 ligne : "
+                                     "la colonne C ; moi 1 ligne : la ligne 2. Restent 6 lignes."});
+}
+
+TEST_F(Kovar1, TheBoardIsWalkedByArrowsAndEachValiderSaysWhatItConfirms) {
+  QWidget* w = Ouvrir();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  const auto nom = [&](const std::string& controle) {
+    return QAccessible::queryAccessibleInterface(Find(w, controle))
+        ->text(QAccessible::Name)
+        .toStdString();
+  };
+  EXPECT_EQ(QApplication::focusWidget(), Find(w, "Command1(0)"));
+  EXPECT_EQ(nom("Command1(0)"), "A1, bout de la diagonale de B2 à D4");
+  for (const auto& [touche, cellule, dit] :
+       {std::tuple{Qt::Key_Right, "Command1(1)", "B1, bout de la colonne B"},
+        {Qt::Key_Down, "Command1(6)", "B2, 8"},
+        {Qt::Key_Down, "Command1(11)", "B3, 3"},
+        {Qt::Key_Right, "Command1(12)", "C3, 5"},
+        {Qt::Key_Up, "Command1(7)", "C2, 1"}}) {
+    QTest::keyClick(QApplication::focusWidget(), touche);
+    EXPECT_EQ(QApplication::focusWidget(), Find(w, cellule));
+    EXPECT_EQ(nom(cellule), dit);
+  }
+  EXPECT_EQ(nom("Command2"), "Valider le coup");
+  EXPECT_EQ(nom("Command3"), "Valider le chiffre de départ");
 }
 
 }  // namespace

@@ -437,3 +437,36 @@ TEST_F(JeuTrappePartie, ResultsPast32767StayExactToTheProposal) {
 }
 
 }  // namespace
+
+namespace {
+
+using JeuTrappeDit = Essai;
+
+// The number for calculation is told after every move, a move that leaves it
+// as it was included; the state on demand says the turn, the number, the
+// secret, the digits left, the choice being made and the scores.
+TEST_F(JeuTrappeDit, TheNumberAfterEveryMoveAndTheStateAreWorded) {
+  ImposerTirages({TirageDonnant(47, 80, 20), TirageDonnant(99, 80, 20)});
+  JeuTrappe jeu;
+  EXPECT_EQ(jeu.NouvellePartie().annonce, "Votre nombre secret 47. Nombre pour Calcul 1");
+  EXPECT_EQ(jeu.Situation(0, 0),
+            "Choisissez qui joue en premier : Vous ou Moi. Nombre pour Calcul 1. Votre nombre "
+            "secret 47. Chiffres disponibles : 1, 2, 3, 4, 5, 6, 7, 8, 9. Opération choisie : "
+            "aucune, chiffre choisi : aucun. Score 0, Score Programme 0.");
+  EXPECT_EQ(jeu.CoupDuJoueur(1, 3).annonce, "Nombre pour Calcul 1");  // 1 * 1
+  EXPECT_EQ(jeu.Situation(2, 1).rfind("À moi de jouer. Nombre pour Calcul 1.", 0), 0u);
+  const ResultatTrappe moi = jeu.CoupDuProgramme();
+  const std::string nombre = std::to_string(jeu.NombreCalcul());
+  EXPECT_EQ(moi.annonce, "Nombre pour Calcul " + nombre);
+  EXPECT_EQ(jeu.Situation(2, 1),
+            "À vous de jouer. Nombre pour Calcul " + nombre +
+                ". Votre nombre secret 47. Chiffres disponibles : 2, 3, 4, 5, 6, 7, 8, 9. "
+                "Opération choisie : +, chiffre choisi : 2. Score 0, Score Programme 0.");
+  // Refused, nothing is told.
+  EXPECT_EQ(jeu.CoupDuJoueur(1, 1).annonce, "");
+
+  const JeuTrappe devine = PositionTrappe::Propositions(47, 99, {});
+  EXPECT_EQ(devine.Situation(0, 0).rfind("Devinez mon nombre secret : vo", 0), 0u);
+}
+
+}  // namespace

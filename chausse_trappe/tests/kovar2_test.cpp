@@ -316,3 +316,31 @@ TEST_F(Kovar2, TabAndShiftTabReachTheDigitsLeftAfterAMove) {
 }
 
 }  // namespace
+
+namespace {
+
+// The number for calculation is told after every move, even one that leaves
+// it as it was; F2 tells the state with the choice being made.
+TEST_F(Kovar2, TheNumberIsToldAfterEveryMoveAndTheStateOnF2) {
+  Ouvrir(47, 99);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
+  EXPECT_EQ(testui::ToldSince(fenetre, 0),
+            (std::vector<std::string>{"Qui joue en 1er ?",
+                                      "Votre nombre secret 47. Nombre pour Calcul 1"}));
+  const std::size_t avant = testui::ToldSoFar(fenetre);
+  Jouer(1, 3);  // 1 * 1: unchanged, told all the same
+  EXPECT_EQ(testui::ToldSince(fenetre, avant),
+            (std::vector<std::string>{"Nombre pour Calcul 1", "j'ai joué + 9 , à vous",
+                                      "Nombre pour Calcul 10"}));
+
+  Click(fenetre, "Option2(0)");
+  const std::size_t etat = testui::ToldSoFar(fenetre);
+  QTest::keyClick(fenetre, Qt::Key_F2);
+  EXPECT_EQ(testui::ToldSince(fenetre, etat),
+            std::vector<std::string>{
+                "À vous de jouer. Nombre pour Calcul 10. Votre nombre secret 47. Chiffres "
+                "disponibles : 2, 3, 4, 5, 6, 7, 8, 9. Opération choisie : +, chiffre choisi : "
+                "aucun. Score 0, Score Programme 0."});
+}
+
+}  // namespace

@@ -2,15 +2,22 @@
 # SPDX-FileCopyrightText: 2026 The Tolvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays Tolvane by keyboard alone under the Orca screen reader and checks what
-Orca said: the boxes' names, the computer's replies, a refusal, each verdict.
+Orca said: the boxes' names, the cells walked by the arrow keys, the state on
+F2, each move told in order, a refusal, each verdict; then gives the keys the
+player pressed per move in each game.
 
 Everything runs in a private session under a temporary folder: Xvfb, a D-Bus
 session bus, the accessibility bus, speech-dispatcher with only its dummy
-output module (it logs every text it is given), Orca, then the program.
+output module (it logs every text it is given), Orca, then the program. Orca
+refuses to start while another Orca of the same user runs: run as root, the
+check runs under a user of its own (made on first use), so that it never
+clashes with another Orca on the machine; run by another user, it waits for
+that user's other Orca to end.
 Usage: lecteur_ecran.py PROGRAM
 Exits 77 (skipped) when a tool is missing; scripts/prepare.sh installs them.
 """
 import os
+import pwd
 import re
 import shutil
 import signal
@@ -26,6 +33,7 @@ DUREE_MAXIMALE = 780
 ATTENTE_ORCA = 600
 OUTILS = ["Xvfb", "xdotool", "dbus-daemon", "speech-dispatcher", "orca", "pgrep"]
 LANCEUR_ATSPI = "/usr/libexec/at-spi-bus-launcher"
+UTILISATEUR = "tolvane-lecteur"
 MODULE_MUET = "/usr/lib/speech-dispatcher-modules/sd_dummy"
 
 # Verdicts and replies, as the games word them.
@@ -140,6 +148,7 @@ class Session:
     def __init__(self):
         self.dossier = tempfile.mkdtemp(prefix="tolvane-orca-")
         self.processus = []  # (name, Popen), in start order
+        self.compte = 0  # keys pressed so far
         self.env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": self.chemin("maison"),
@@ -247,6 +256,7 @@ class Session:
         return resultat.returncode == 0
 
     def touches(self, *touches, pause=0.15):
+        self.compte += len(touches)
         for touche in touches:
             subprocess.run(["xdotool", "key", "--clearmodifiers", touche], env=self.env,
                            timeout=10, check=True)
@@ -329,6 +339,28 @@ class Joueur:
         self.session = session
         self.parole = session.parole
         self.verifications = []
+        self.touches = {}  # game: (keys in all, keys in the moves, the player's moves)
+        self.dans_les_coups = 0
+
+    def jouer(self, coup):
+        """Plays one move of the player with `coup()`, counting its keys."""
+        avant = self.session.compte
+        resultat = coup()
+        self.dans_les_coups += self.session.compte - avant
+        return resultat
+
+    def compter(self, jeu, debut, coups):
+        """Keeps the keys pressed since `debut` for the `coups` moves of `jeu`."""
+        self.touches[jeu] = (self.session.compte - debut, self.dans_les_coups, coups)
+        self.dans_les_coups = 0
+
+    def etat(self, motif, quoi):
+        """Presses F2 and checks that the state told matches `motif`."""
+        marque = self.parole.marque()
+        self.session.touches("F2")
+        dit = self.entendre(motif, 10)
+        self.verifier(dit is not None, "F2 tells %s: %s" % (
+            quoi, dit or " | ".join(self.parole.depuis(marque))))
 
     def verifier(self, condition, quoi):
         print(("ok      " if condition else "FAILED  ") + quoi, flush=True)
@@ -503,9 +535,15 @@ def menu(j):
 
 
 def carre_magique(j):
+    debut = j.session.compte
     dits = j.ouvrir("alt+m", "Carré Magique", r"Choisir qui joue en 1er")
     j.verifier(entendu_apres(dits, r"Carré Magique frame", r"Choisir qui joue en 1er"),
                "the opening message is told after the window's title")
+    # The board by the arrow keys, from its first cell: place, then content.
+    dit = " ".join(j.appuyer("Right", FOCUS))
+    j.verifier("B1, bout de la colonne B" in dit, "Right names the border cell B1: " + dit)
+    dit = " ".join(j.appuyer("Down", FOCUS))
+    j.verifier(re.search(r"B2, \d", dit) is not None, "Down names the square's cell B2: " + dit)
 
     # Going backwards into the group, the focus lands on « Moi ».
     if "Moi" in j.aller_a(r"\b(Vous|Moi)\b.*radio button", "shift+Tab"):
@@ -518,8 +556,7 @@ def carre_magique(j):
     j.verifier("Chiffre de Départ" in dit, "the start number's box is named: " + dit)
     j.session.touches("ctrl+a")
     j.session.taper("1e999")
-    dit = j.aller_a(r"Valider " + BOUTON)
-    dit = j.aller_a(r"Valider " + BOUTON)  # the start number's, after the move's
+    dit = j.aller_a(r"Valider le chiffre de départ " + BOUTON)
     marque = j.parole.marque()
     j.appuyer("Return")
     j.verifier(j.entendre(r"Chiffre de Départ invalide") is not None,
@@ -531,8 +568,7 @@ def carre_magique(j):
     j.aller_a(r"Chiffre de Départ.*\btext\b|\btext\b.*Chiffre de Départ", "shift+Tab")
     j.session.touches("ctrl+a")
     j.session.taper("150")
-    j.aller_a(r"Valider " + BOUTON)
-    j.aller_a(r"Valider " + BOUTON)
+    j.aller_a(r"Valider le chiffre de départ " + BOUTON)
     marque = j.parole.marque()
     j.appuyer("Return")
     j.parole.attendre(r"J'ai joué", 15)
@@ -545,30 +581,59 @@ def carre_magique(j):
 
     # The player's moves, chosen so that lines are taken soon, until the verdict.
     lignes = lignes_du_carre(j.session.programme)
-    j.aller_a(r"Valider " + BOUTON)
+    # Orca's title command gives the window's title; its status bar command
+    # what the last step told, here the computer's move.
+    dit = " ".join(j.appuyer("Insert+KP_Enter", re.compile(r"\w")))
+    j.verifier("Carré Magique" in dit and "status bar" not in dit,
+               "the title command gives the window's title: " + dit)
+    marque = j.parole.marque()
+    j.session.touches("Insert+KP_Enter", "Insert+KP_Enter", pause=0.05)
+    j.parole.silence(0.6, 10)
+    dit = " ".join(j.parole.depuis(marque))
+    j.verifier("J'ai joué" in dit, "the status bar command gives the last messages: " + dit)
+    j.etat(r"(À vous|À moi) de jouer\. Chiffre pour Calcul -?\d+\. Vous \d+ lignes?.* moi \d+ "
+           r"lignes?", "the turn, the number and each side's lines")
+    j.aller_a(r"Valider le coup " + BOUTON)
+    coups_joues = 0
+    partie = j.parole.marque()
     diviseur = next((d for d in range(2, 10) if nombre % d), None)
     if diviseur:
-        dits = coup_carre(j, "/", diviseur)
+        dits = j.jouer(lambda: coup_carre(j, "/", diviseur))
+        coups_joues += 1
         j.verifier(any("non divisible" in d for d in dits),
                    "a division that does not come out whole is refused aloud")
     verdict = None
     for _ in range(40):
         operation, chiffre, resultat = choisir_coup(nombre, lignes)
-        dits = coup_carre(j, operation, chiffre)
+        dits = j.jouer(lambda: coup_carre(j, operation, chiffre))
+        coups_joues += 1
+        j.verifier(re.search(r"Chiffre pour Calcul %d\.?$" % resultat, dits[0] if dits else "")
+                   or any(re.search(r"Chiffre pour Calcul %d\.?$" % resultat, d) for d in
+                          dits[:3]), "the number after the player's move is told first: %d"
+                   % resultat)
         prendre_ligne(resultat, lignes)
         trouve = [d for d in dits if re.search(VERDICT_CARRE, d)]
         if trouve:
             verdict = trouve[0]
+            j.verifier(entendu_apres(dits, VERDICT_CARRE, r"^Vous \d+ lignes?.* ; moi \d+ lignes?"),
+                       "the verdict comes with each side's lines")
+            j.verifier(not entendu_apres(dits, VERDICT_CARRE, r"Chiffre pour Calcul"),
+                       "no number is told after the verdict")
             break
         j.verifier(any(re.search(r"J'ai joué [-+*/] ?\d", d) for d in dits),
                    "the computer's reply to %s %d is told" % (operation, chiffre))
         nombre = nombre_dit(dits, resultat)
         prendre_ligne(nombre, lignes)
     j.verifier(verdict is not None, "the verdict is told: %s" % verdict)
+    j.verifier(any(re.search(r"^(Vous prenez|Je prends) la (ligne|colonne|diagonale)", d)
+                   for d in j.parole.depuis(partie)), "each line taken is told, with who took it")
+    j.compter("Carré Magique", debut, coups_joues)
     j.fermer_fenetre()
 
 
 def chausse_trappe(j):
+    debut = j.session.compte
+    coups_joues = 0
     dits = j.ouvrir("alt+t", "Chausse Trappe", r"Qui joue en 1er")
     j.verifier(entendu_apres(dits, r"Chausse Trappe frame", r"Qui joue en 1er \?"),
                "the opening message is told after the window's title")
@@ -579,7 +644,7 @@ def chausse_trappe(j):
     verdict = None
     reponses = 0
     j.aller_a(r"Vous.*radio button|radio button.*Vous", "shift+Tab")
-    for coup in range(12):
+    def jouer_coup():
         j.appuyer("Tab", FOCUS)  # the operations
         j.appuyer("space")
         j.appuyer("Tab", FOCUS)  # the digits still offered
@@ -587,15 +652,25 @@ def chausse_trappe(j):
         j.aller_a(r"Valider " + BOUTON)
         marque = j.parole.marque()
         j.appuyer("Return")
+        return marque
+    for coup in range(12):
+        marque = j.jouer(jouer_coup)
+        coups_joues += 1
         j.parole.attendre(r"à vous|" + VERDICT_TRAPPE, 15)
         j.parole.silence(0.5)
         dits = j.parole.depuis(marque)
         reponses += any(re.search(r"j'ai joué [-+*/] \d", d) for d in dits)
+        j.verifier(re.search(r"^Nombre pour Calcul -?\d+", next(
+            (d for d in dits if not ECHO.match(d) and not FOCUS.search(d)), "")) is not None,
+                   "the number for calculation is told first after move %d" % coups_joues)
         trouve = [d for d in dits if re.search(VERDICT_TRAPPE + "|Essayez de deviner", d)]
         if trouve:
             verdict = trouve[0]
             break
-        j.aller_a(r"Vous.*radio button|radio button.*Vous", "shift+Tab")
+        if coup == 0:
+            j.etat(r"Nombre pour Calcul -?\d+\. Votre nombre secret \d+\. Chiffres disponibles",
+                   "the number, the secret and the digits left")
+        j.jouer(lambda: j.aller_a(r"Vous.*radio button|radio button.*Vous", "shift+Tab"))
     j.verifier(reponses > 0, "the computer's replies are told")
     if verdict and "Essayez de deviner" in verdict:
         dit = j.aller_a(r"\btext\b")
@@ -604,40 +679,103 @@ def chausse_trappe(j):
         j.session.taper("50")
         j.aller_a(r"Valider " + BOUTON, "shift+Tab")
         j.appuyer("Return")
+        coups_joues += 1
         verdict = j.entendre(VERDICT_TRAPPE)
     j.verifier(verdict is not None and re.search(VERDICT_TRAPPE, verdict) is not None,
                "the verdict is told: %s" % verdict)
     if verdict and "Egalité" not in verdict:  # a draw gives no point, so no score changes
         score = j.entendre(r"^Score( Programme)? \d+")
         j.verifier(score is not None, "the score the game gave is told by name: %s" % score)
+    j.compter("Chausse Trappe", debut, coups_joues)
     j.fermer_fenetre()
 
 
+COLONNES = "ABCDE"
+
+
 def tirs_croises(j):
-    debut = j.parole.marque()
+    """Walks the grid with the arrow keys from where the player is to the
+    nearest free cell offered, as the cells heard on the way tell."""
+    debut = j.session.compte
+    coups_joues = 0
+    prises = set()  # the cells taken, as "C3"
+    ouverture = j.parole.marque()
     dits = j.ouvrir("alt+c", "Tirs Croisés", r"Vous pouvez jouer|ne pouvez plus")
     j.verifier(entendu_apres(dits, r"Tirs Croisés frame", r"J'ai joué [A-E][1-5]"),
                "the computer's opening move is told after the window's title")
+    j.verifier(entendu_apres(dits, r"J'ai joué [A-E][1-5]", r"^valeur \d"),
+               "the value of the computer's cell is told")
+    lieux = [m.group(1) for d in dits for m in [re.match(r"([A-E][1-5]), ", d)] if m]
+    curseur = lieux[-1] if lieux else "A1"
     verdict = None
+    dits = j.parole.depuis(ouverture)
     for coup in range(20):
-        dits = j.parole.depuis(debut)
+        prises.update(m.group(1) for d in dits for m in [re.search(r"J'ai joué ([A-E][1-5])", d)]
+                      if m)
         offre = [d for d in dits if d.startswith("Vous pouvez jouer")]
-        fin = [d for d in dits if re.search(VERDICT_TIRS, d)]
+        fin = [d for d in j.parole.depuis(ouverture) if re.search(VERDICT_TIRS, d)]
         if fin:
             verdict = fin[-1]
             break
         if not offre:
             break
         m = re.search(r"ligne (\d) ou colonne ([A-E])", offre[-1])
-        ligne, colonne = m.group(1), m.group(2)
-        j.aller_a(BOUTON + r"\. (%s[1-5]|[A-E]%s)\b" % (colonne, ligne))
-        j.appuyer("Return")
+        ligne, colonne = int(m.group(1)), m.group(2)
+        if coup == 1:
+            j.etat(r"ligne %d ou colonne %s\. Score Vous \d+, Score Moi \d+" % (ligne, colonne),
+                   "the row and column offered and the totals")
+        libres = [c + str(r) for r in range(1, 6) for c in COLONNES
+                  if (r == ligne or c == colonne) and c + str(r) not in prises]
+        if not libres:
+            break
+        x, y = COLONNES.index(curseur[0]), int(curseur[1])
+        cible = min(libres, key=lambda n: abs(COLONNES.index(n[0]) - x) + abs(int(n[1]) - y))
+        cx, cy = COLONNES.index(cible[0]), int(cible[1])
+        touches = ["Down" if cy > y else "Up"] * abs(cy - y) + \
+                  ["Right" if cx > x else "Left"] * abs(cx - x)
+        dit = ""
+        for touche in touches:
+            dit = " ".join(j.jouer(lambda: j.appuyer(touche, re.compile(r"[A-E][1-5], "))))
+        if touches:
+            j.verifier(cible + ", " in dit, "the arrows reach %s and name it: %s" % (cible, dit))
+        curseur = cible
+        vu = j.parole.marque()
+        j.jouer(lambda: j.appuyer("Return"))
+        coups_joues += 1
+        prises.add(cible)
         if "plus" in (j.entendre(r"Vous pouvez jouer|ne pouvez plus|ne peux plus") or ""):
             j.entendre(VERDICT_TIRS)
         j.parole.silence(0.8, 10)
+        dits = j.parole.depuis(vu)
+        j.verifier(re.match(r"Vous prenez %s, valeur \d" % cible, next(
+            (d for d in dits if not ECHO.match(d)), "")) is not None,
+                   "taking %s is told first, with its value" % cible)
+        j.verifier(not any(re.search(r"[A-E][1-5], .*" + BOUTON, d) for d in dits),
+                   "no cell is announced by itself after taking %s" % cible)
     j.verifier(verdict is not None, "the verdict is told: %s" % verdict)
-    totaux = [d for d in j.parole.depuis(debut) if re.match(r"Score (Vous|Moi) \d+", d)]
+    totaux = [d for d in j.parole.depuis(ouverture) if re.match(r"Score (Vous|Moi) \d+", d)]
     j.verifier(len(totaux) >= 2, "the totals are told by name as they change: %s" % totaux[:2])
+    j.compter("Tirs Croisés", debut, coups_joues)
+
+
+def sous_son_utilisateur(programme):
+    """As root, runs this check again under a user of its own, whose Orca never
+    meets another user's; otherwise main() waits until this user runs no other
+    Orca."""
+    if os.geteuid() == 0 and shutil.which("runuser") and shutil.which("useradd"):
+        try:
+            pwd.getpwnam(UTILISATEUR)
+        except KeyError:
+            subprocess.run(["useradd", "--system", "--user-group", "--no-create-home",
+                            "--home-dir", "/nonexistent", "--shell", "/usr/sbin/nologin",
+                            UTILISATEUR], check=True, timeout=30)
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TMPDIR": "/tmp",
+               "LANG": "C.UTF-8"}
+        if os.environ.get("TOLVANE_PARTIES"):
+            env["TOLVANE_PARTIES"] = os.environ["TOLVANE_PARTIES"]
+        sys.stdout.flush()
+        os.execvpe("runuser", ["runuser", "-u", UTILISATEUR, "--", sys.executable,
+                               os.path.abspath(__file__), programme], env)
 
 
 def main():
@@ -648,6 +786,7 @@ def main():
         print("SKIPPED: the screen-reader check needs %s (scripts/prepare.sh installs them)"
               % ", ".join(absents))
         sys.exit(SAUTE)
+    sous_son_utilisateur(os.path.abspath(sys.argv[1]))
     def interrompre(numero, _):
         raise Echec("stopped by signal %d after at most %d s" % (numero, DUREE_MAXIMALE))
     try:
@@ -680,6 +819,11 @@ def main():
         signal.alarm(0)
         signal.signal(signal.SIGTERM, signal.SIG_DFL)
         session.fermer()
+    for jeu, (touches, dans_les_coups, coups) in joueur.touches.items():
+        print("-- %s: %d moves of the player, %.1f keys per move (%d keys), %.1f with the "
+              "opening, the checks and the closing (%d keys)"
+              % (jeu, coups, dans_les_coups / max(coups, 1), dans_les_coups,
+                 touches / max(coups, 1), touches))
     print("-- what Orca said:")
     for dit in session.parole.depuis(0):
         print("   " + dit)

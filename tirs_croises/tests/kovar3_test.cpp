@@ -150,7 +150,8 @@ TEST_F(Kovar3, OpensWithTheComputersFirstMoveMade) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   EXPECT_EQ(QApplication::focusWidget()->objectName(), "Command1(0)");
   // A screen reader tells the cells apart by their names in the game.
-  EXPECT_EQ(Find(w, "Command1(7)")->accessibleDescription(), "C2");
+  EXPECT_EQ(Find(w, "Command1(7)")->accessibleName().toStdString(),
+            "C2, " + Caption(w, "Command1(7)"));
 }
 
 TEST_F(Kovar3, TabGoesThroughTheShownCellsThenTheTurnThenTheHeaders) {
@@ -354,6 +355,46 @@ TEST_F(Kovar3, ATakenCellCannotBePlayedWhateverPressesIt) {
   cellule->click();
   QTest::qWait(150);
   EXPECT_EQ(Voir(), avant);
+}
+
+}  // namespace
+
+namespace {
+
+// By ear: each side's cell and its value, the totals as they change, the
+// focus left nowhere by the cell taken under it, taken cells reached by the
+// arrows, and the state on F2.
+TEST_F(Kovar3, EachMoveIsToldAndTheGridWalkedByArrows) {
+  ImposerGrille(kExemple);
+  Ouvrir();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  EXPECT_EQ(
+      testui::ToldSince(w, 0),
+      (std::vector<std::string>{"Je commence, je réfléchis", "J'ai joué C3 , à vous", "valeur 9",
+                                "Score Moi 9", "Vous pouvez jouer ligne 3 ou colonne C"}));
+  const std::size_t avant = testui::ToldSoFar(w);
+  QWidget* e3 = Find(w, Cellule(14));
+  e3->setFocus();
+  QTest::keyClick(e3, Qt::Key_Space);  // E3, worth 5; the computer answers E2, worth 8
+  EXPECT_EQ(
+      testui::ToldSince(w, avant),
+      (std::vector<std::string>{"Vous prenez E3, valeur 5", "Score Vous 5",
+                                "c'est à moi, je réfléchis", "J'ai joué E2 , à vous", "valeur 8",
+                                "Score Moi 17", "Vous pouvez jouer ligne 2 ou colonne E"}));
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
+
+  const std::size_t fleches = testui::ToldSoFar(w);
+  QTest::keyClick(w, Qt::Key_Up);  // E2, taken by the computer
+  EXPECT_EQ(testui::ToldSince(w, fleches), std::vector<std::string>{"E2, prise par moi, 8"});
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
+  QTest::keyClick(w, Qt::Key_Left);
+  EXPECT_EQ(QApplication::focusWidget(), Find(w, Cellule(8)));
+
+  const std::size_t etat = testui::ToldSoFar(w);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+  EXPECT_EQ(testui::ToldSince(w, etat),
+            std::vector<std::string>{"À vous de jouer, ligne 2 ou colonne E. Score Vous 5, "
+                                     "Score Moi 17. Restent 22 cases."});
 }
 
 }  // namespace

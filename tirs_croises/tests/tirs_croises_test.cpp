@@ -447,3 +447,32 @@ TEST_F(TirsCroisesPartie, WholeGamesKeepTheTotalsAndEndOnTheVerdict) {
 }
 
 }  // namespace
+
+namespace {
+
+using TirsCroisesDit = Essai;
+
+// What is told and not shown: each side's cell with its value, what the cell
+// then says, and the state on demand, the offer and the totals in it.
+TEST_F(TirsCroisesDit, EachSidesCellAndTheStateAreWorded) {
+  // D2, worth 8, taken by the computer.
+  TirsCroises jeu = PositionTirs::AuJoueur(kExemple, 2, 4, 8);
+  EXPECT_EQ(jeu.Situation(), "Score Vous 0, Score Moi 8. Restent 24 cases.");
+  jeu.TourJoueur();
+  EXPECT_EQ(jeu.Situation(),
+            "À vous de jouer, ligne 2 ou colonne D. Score Vous 0, Score Moi 8. Restent 24 cases.");
+
+  const ResultatCoupJoueur vous = jeu.CoupJoueur(TirsCroises::IndexCase(4, 4));  // D4, worth 4
+  EXPECT_EQ(vous.annonce, "Vous prenez D4, valeur 4");
+  EXPECT_EQ(vous.prise, "prise par vous, 4");
+  EXPECT_EQ(jeu.Situation(), "À moi de jouer. Score Vous 4, Score Moi 8. Restent 23 cases.");
+
+  const ResultatCoupOrdinateur moi = jeu.CoupOrdinateur();  // the best of row 4 and column D
+  EXPECT_EQ(moi.message, "J'ai joué D5 , à vous");
+  EXPECT_EQ(moi.annonce, "valeur 6");
+  EXPECT_EQ(moi.prise, "prise par moi, 6");
+  // Refused, nothing is told.
+  EXPECT_EQ(jeu.CoupJoueur(0).annonce, "");
+}
+
+}  // namespace

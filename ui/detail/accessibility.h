@@ -9,11 +9,17 @@
 #include <QString>
 
 class QObject;
+class QWidget;
 
 namespace ui::detail {
 
 // A plain widget reads as a "filler" to screen readers: a window should read
-// as one, and what carries an announcement as the role it was given.
+// as one, and what carries an announcement as the role it was given. A frame
+// reads as a filler, said by its name alone.
 QAccessibleInterface* AccessibleRole(const QString& className, QObject* object);
+
+// A screen reader says a button's access key only when asked: its description
+// says it ("Alt+M").
+void TellAccessKey(QWidget* button);
 
 }  // namespace ui::detail

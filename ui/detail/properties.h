@@ -18,15 +18,19 @@ inline constexpr const char* kGraphical = "tolvaneGraphical";
 
 // What screen readers are told (announcements.cpp): a window's announcer, the
 // role of the objects that carry its texts, a message line, a value told when
-// it changes (under the name given) and whether the program changed it since
-// it was last told, the label a control is named after, and the text last told.
+// it changes (under the name given), the label a control is named after, and
+// the text last told.
 inline constexpr const char* kAnnouncer = "tolvaneAnnouncer";
 inline constexpr const char* kAnnouncementRole = "tolvaneAnnouncementRole";
 inline constexpr const char* kMessageLine = "tolvaneMessageLine";
 inline constexpr const char* kTellAs = "tolvaneTellAs";
 inline constexpr const char* kNamedAfter = "tolvaneNamedAfter";
 inline constexpr const char* kTold = "tolvaneTold";
-inline constexpr const char* kChanged = "tolvaneChanged";
+
+// A cell of a grid walked by the arrow keys (grid.cpp): its place ("B3"), and
+// what the window says it holds when that is not its caption.
+inline constexpr const char* kCellPlace = "tolvaneCellPlace";
+inline constexpr const char* kCellSays = "tolvaneCellSays";
 
 // Marks a window's own widget, which screen readers are told is a window.
 inline constexpr const char* kForm = "tolvaneForm";

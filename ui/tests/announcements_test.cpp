@@ -31,6 +31,7 @@ class Essai : public ui::Form {
       Label1.setCaption("J'ai joué + 9");
       Label1.setCaption("J'ai joué + 9");
       Text1.setText("159");
+      Label2.setCaption("Chiffre pour Calcul");
     });
     Command2.onClick([this] { Label1.setCaption("J'ai joué + 9"); });
   }
@@ -47,13 +48,8 @@ QWidget* Bar(QWidget* window) {
   return window->findChild<QWidget*>("Annonces");
 }
 
-// The texts told so far, in order: each is the name of an object of its own.
 Told TextsTold(QWidget* window) {
-  Told told;
-  for (QObject* child : Bar(window)->children())
-    if (auto* note = qobject_cast<QWidget*>(child))
-      told.push_back(note->accessibleName().toStdString());
-  return told;
+  return testui::Told(window);
 }
 
 TEST(UiAnnouncements, MessagesWaitForTheWindowThenEachIsToldOnceInOrder) {
@@ -68,9 +64,9 @@ TEST(UiAnnouncements, MessagesWaitForTheWindowThenEachIsToldOnceInOrder) {
   QTest::keyClick(f.Command1.widget(), Qt::Key_Space);
   EXPECT_EQ(TextsTold(f.window()).size(), 1u) << "told before the handler was done";
   // The thinking text, replaced at once, is told as well; a repeated text once;
-  // the values after the messages, by name.
-  const Told move = {"Choisir qui joue en 1er", "Je réfléchis !!", "J'ai joué + 9", "Score Moi 9",
-                     "Chiffre de Départ 159"};
+  // the values in the order they changed, by the name they have once told.
+  const Told move = {"Choisir qui joue en 1er", "Je réfléchis !!", "Score Moi 9", "J'ai joué + 9",
+                     "Chiffre pour Calcul 159"};
   EXPECT_TRUE(testui::WaitFor([&] { return TextsTold(f.window()).size() >= move.size(); }));
   EXPECT_EQ(TextsTold(f.window()), move);
   EXPECT_EQ(f.window()->focusWidget(), f.Command1.widget());
@@ -100,6 +96,52 @@ TEST(UiAnnouncements, TextsTravelOnNotificationsInAStatusBarThatDrawsNothing) {
     EXPECT_TRUE(note->geometry().isEmpty());
     EXPECT_EQ(note->focusPolicy(), Qt::NoFocus);
   }
+}
+
+TEST(UiAnnouncements, TheStatusBarHoldsWhatTheLastStepTold) {
+  Essai f;
+  f.show();
+  testui::Click(f.window(), "Command1");
+  ASSERT_TRUE(testui::WaitFor([&] { return TextsTold(f.window()).size() >= 4; }));
+  EXPECT_EQ(Bar(f.window())->accessibleName(),
+            "Je réfléchis !! Score Moi 9. J'ai joué + 9. Chiffre pour Calcul 159.");
+  f.tell("A vous");
+  ASSERT_TRUE(testui::WaitFor([&] { return TextsTold(f.window()).size() >= 5; }));
+  std::vector<std::string> shown;
+  for (QObject* child : Bar(f.window())->children())
+    if (auto* note = qobject_cast<QWidget*>(child); note && note->isVisible())
+      shown.push_back(note->accessibleName().toStdString());
+  EXPECT_EQ(shown, Told{"A vous"});
+  EXPECT_EQ(Bar(f.window())->accessibleName(), "A vous.") << "what a status bar command reads";
+  EXPECT_EQ(TextsTold(f.window()).size(), 5u) << "earlier texts are kept for a late reader";
+}
+
+TEST(UiAnnouncements, TheStateKeyTellsTheStateFromAnyControl) {
+  Essai f;
+  int asked = 0;
+  f.onStateKey([&] { return "À vous de jouer, état " + std::to_string(++asked); });
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+  QTest::keyClick(f.Command1.widget(), Qt::Key_F2);
+  EXPECT_EQ(testui::ToldSince(f.window(), 0), Told{"À vous de jouer, état 1"});
+  // From a text box too, where a letter would have been typed; the same
+  // state is told again when asked again.
+  f.setFocus(f.Text1);
+  QTest::keyClick(f.Text1.widget(), Qt::Key_F2);
+  EXPECT_EQ(testui::ToldSince(f.window(), 1), Told{"À vous de jouer, état 2"});
+  EXPECT_EQ(f.Text1.text(), "???");
+}
+
+TEST(UiAccessibility, AButtonSaysItsAccessKey) {
+  Essai f;
+  ui::CommandButton jouer{f, "Command3", {105, 2000, 1065, 435}, "&Jouer"};
+  QAccessibleInterface* button = QAccessible::queryAccessibleInterface(jouer.widget());
+  EXPECT_EQ(button->text(QAccessible::Description), "Alt+J");
+  jouer.setCaption("Re&jouer");
+  EXPECT_EQ(button->text(QAccessible::Description), "Alt+J");
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(f.Command2.widget())->text(QAccessible::Description),
+      "");
 }
 
 TEST(UiAccessibility, ABoxIsNamedAfterItsLabelAndFollowsIt) {

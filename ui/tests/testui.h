@@ -12,9 +12,12 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +71,35 @@ inline ui::Colour BackColor(QWidget* root, const std::string& name) {
 
 inline bool Checked(QWidget* root, const std::string& name) {
   return Find<QAbstractButton>(root, name)->isChecked();
+}
+
+// What screen readers were told beyond the focus, in order: each text is the
+// name of an object of its own in the window's status bar.
+inline std::vector<std::string> Told(QWidget* window) {
+  std::vector<std::string> told;
+  if (QWidget* bar = window->findChild<QWidget*>("Annonces"))
+    for (QObject* child : bar->children())
+      if (auto* note = qobject_cast<QWidget*>(child))
+        told.push_back(note->accessibleName().toStdString());
+  return told;
+}
+
+// How many texts were told, once what was pending has been told.
+inline std::size_t ToldSoFar(QWidget* window) {
+  std::size_t n = 0;
+  do {
+    n = Told(window).size();
+    QTest::qWait(50);
+  } while (Told(window).size() != n);
+  return n;
+}
+
+// What was told after the first `from` texts, once it has come.
+inline std::vector<std::string> ToldSince(QWidget* window, std::size_t from) {
+  WaitFor([&] { return Told(window).size() > from; }, std::chrono::milliseconds(500));
+  QTest::qWait(20);
+  const std::vector<std::string> told = Told(window);
+  return {told.begin() + static_cast<std::ptrdiff_t>(std::min(from, told.size())), told.end()};
 }
 
 // Runs deferred deletions, such as a closed window's.

@@ -125,11 +125,16 @@ TEST(UiAccessibility, ARadioButtonStaysOneAfterBeingClearedAndWindowsAndFramesAr
   EXPECT_EQ(accessible->role(), QAccessible::RadioButton);
   EXPECT_EQ(accessible->text(QAccessible::Name), "Vous");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(f.window())->role(), QAccessible::Window);
+  // A frame is said as a group, never as a "panel"; one without a caption
+  // says nothing.
   QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(Find(f.window(), "Frame1"));
-  EXPECT_EQ(frame->text(QAccessible::Name), "Qui joue ?");
+  EXPECT_EQ(frame->text(QAccessible::Name), "Qui joue ?, groupe");
+  EXPECT_EQ(frame->role(), QAccessible::Client);
   ui::Frame chiffres(f.Frame2, "Chiffres", {105, 105, 900, 300}, "Chiffres");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(chiffres.widget())->text(QAccessible::Name),
-            "Chiffres");
+            "Chiffres, groupe");
+  ui::Frame grille(f, "Grille", {105, 2000, 900, 300}, "");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(grille.widget())->text(QAccessible::Name), "");
 }
 
 TEST(UiControls, ButtonCaptionWrapsAndKeepsItsAccessKey) {

@@ -52,6 +52,7 @@ struct Element {
   std::string lastMessage;
   int toldCount = 0;  // how many texts the live region has been given
   std::function<void()> onClose;
+  std::function<std::string()> state;  // what F2 tells
 };
 
 emscripten::val Document();

@@ -7,7 +7,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "arrays.h"
 #include "detail/running.h"
 #include "element.h"
 #include "forms.h"
@@ -129,6 +133,11 @@ bool Event(int id, const std::string& type, const std::string& key, bool alt, bo
   }
   if (type == "key" && e->kind == Kind::Window) {
     if (key == "Tab" && !alt) return Tab(e, shift);
+    if (key == "F2" && !alt && e->state) {
+      e->messages.push_back(e->state());
+      TellWaiting();
+      return true;
+    }
     if (key == "Escape" && e->cancel && VisibleInWindow(e->cancel)) {
       Run(e->cancel, e->cancel->click);
       return true;
@@ -217,6 +226,20 @@ void Form::close() {
 bool Form::isOpen() const {
   return !host_->node["hidden"].as<bool>();
 }
+
+void Form::tell(const std::string& text) {
+  if (text.empty()) return;
+  host_->messages.push_back(text);
+  if (!detail::InHandler()) TellWaiting();
+}
+
+void Form::onStateKey(std::function<std::string()> state) {
+  host_->state = std::move(state);
+}
+
+// The page walks a grid with the browser's own keys; the arrows are the
+// desktop's (grid.cpp).
+void ArrowGrid(const std::vector<Control*>&, int) {}
 
 void Form::setTabOrder(const std::vector<const Control*>& order) {
   host_->tabOrder.clear();
