@@ -326,6 +326,9 @@ def verifier_places(page, places, fenetre, echecs):
         if nom_fenetre != fenetre:
             continue
         e = page.controle(fenetre, nom)
+        # A cell the computer took on opening is hidden, and has no box.
+        if not e.is_displayed():
+            continue
         vu = tuple(page.js("const e = arguments[0];"
                            "return [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight]", e))
         if vu != attendu:
