@@ -16,6 +16,7 @@
 
 #include "colours.h"
 #include "controls.h"
+#include "detail/toolkit.h"
 
 namespace ui::web {
 
@@ -68,18 +69,11 @@ std::vector<Element*> Windows();
 std::string Px(int twips);
 // Puts a caption where "&" marks the access key (underlined).
 void ShowCaption(emscripten::val node, const std::string& caption);
-char AccessKey(const std::string& caption);
-std::string WithoutAmpersand(std::string caption);
 std::string Css(Colour colour);
 void PaintColours(Element* element);
-bool VisibleInWindow(const Element* element);
-// Runs a visible control's handler; once the outermost one returns, its
-// window's messages are told.
-void Run(Element* element, const std::function<void()>& handler);
+using detail::VisibleInWindow;
 // Says the texts waiting in every window through its live region.
 void TellWaiting();
 void Said(Element* label);  // a label's caption changed
-// Selects an option: clears the others of its group, runs its Click.
-void Select(Element* option);
 
 }  // namespace ui::web

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "detail/captions.h"
 #include "detail/running.h"
 #include "element.h"
 
@@ -131,30 +132,18 @@ Element* NewControl(Element* in, Kind kind, val node, const std::string& name, P
   return element;
 }
 
-char AccessKey(const std::string& caption) {
-  const auto at = caption.find('&');
-  if (at == std::string::npos || at + 1 >= caption.size()) return 0;
-  return static_cast<char>(std::tolower(static_cast<unsigned char>(caption[at + 1])));
-}
-
-std::string WithoutAmpersand(std::string caption) {
-  const auto at = caption.find('&');
-  if (at != std::string::npos) caption.erase(at, 1);
-  return caption;
-}
-
 void ShowCaption(val node, const std::string& caption) {
   node.set("textContent", std::string());
-  const auto at = caption.find('&');
-  if (at == std::string::npos || at + 1 >= caption.size()) {
-    node.set("textContent", caption);
+  const std::size_t at = detail::AccessKeyAt(caption);
+  if (at == std::string::npos) {
+    node.set("textContent", detail::WithoutAmpersands(caption));
     return;
   }
-  node.call<void>("append", caption.substr(0, at));
+  node.call<void>("append", detail::WithoutAmpersands(caption.substr(0, at - 1)));
   val key = Create("u");
-  key.set("textContent", caption.substr(at + 1, 1));
+  key.set("textContent", caption.substr(at, 1));
   node.call<void>("append", key);
-  node.call<void>("append", caption.substr(at + 2));
+  node.call<void>("append", detail::WithoutAmpersands(caption.substr(at + 1)));
 }
 
 std::string Css(Colour colour) {
@@ -176,23 +165,6 @@ void PaintColours(Element* element) {
   style.set("color", Css(text));
 }
 
-bool VisibleInWindow(const Element* element) {
-  for (; element && element->kind != Kind::Window; element = element->parent)
-    if (element->hidden) return false;
-  return true;
-}
-
-void Run(Element* element, const std::function<void()>& handler) {
-  if (!handler || !VisibleInWindow(element)) return;
-  Element* window = element->window;
-  detail::RunNested(
-      handler,
-      [window](const std::string& message) {
-        val::global("window").call<void>("alert", window->caption + "\n\n" + message);
-      },
-      TellWaiting);
-}
-
 void Said(Element* label) {
   Element* window = label->window;
   if (label->messageLine) {
@@ -203,7 +175,8 @@ void Said(Element* label) {
     if (label->caption == label->told) return;
     label->told = label->caption;
     std::string name = label->tellName;
-    if (name.empty() && label->namedAfter) name = WithoutAmpersand(label->namedAfter->caption);
+    if (name.empty() && label->namedAfter)
+      name = detail::WithoutAmpersands(label->namedAfter->caption);
     window->values.push_back(Trimmed(name) + " " + Trimmed(label->caption));
   }
   if (!detail::InHandler()) TellWaiting();
@@ -227,15 +200,22 @@ void TellWaiting() {
   }
 }
 
-void Select(Element* option) {
-  for (const auto& other : option->window->controls)
-    if (other->kind == Kind::Option && other->parent == option->parent && other.get() != option) {
-      other->checked = false;
-      other->focusable.set("checked", false);
-    }
-  option->checked = true;
-  option->focusable.set("checked", true);
-  Run(option, option->click);
+}  // namespace ui::web
+
+namespace ui::detail {
+
+bool VisibleInWindow(const Widget* control) {
+  for (; control && control->kind != web::Kind::Window; control = control->parent)
+    if (control->hidden) return false;
+  return true;
 }
 
-}  // namespace ui::web
+Widget* WindowOf(Widget* control) {
+  return control->window;
+}
+
+std::string TitleOf(const Widget* window) {
+  return window->caption;
+}
+
+}  // namespace ui::detail
