@@ -57,6 +57,7 @@ void Control::nameAfter(const Label& label) {
 void Control::tellChanges(const std::string& name) {
   widget_->tells = true;
   widget_->tellName = name;
+  widget_->told = widget_->caption;
 }
 
 Frame::Frame(Container& in, const std::string& name, Place place, const std::string& caption) {
@@ -150,6 +151,7 @@ std::string Label::caption() const {
 
 void Label::setMessageLine() {
   widget_->messageLine = true;
+  widget_->told = widget_->caption;
 }
 
 TextBox::TextBox(Container& in, const std::string& name, Place place, const std::string& text,

@@ -7,7 +7,6 @@
 
 #include <emscripten/val.h>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +15,7 @@
 
 #include "colours.h"
 #include "controls.h"
+#include "detail/telling.h"
 #include "detail/toolkit.h"
 
 namespace ui::web {
@@ -42,15 +42,14 @@ struct Element {
   bool messageLine = false;
   bool tells = false;  // tellChanges
   std::string tellName;
-  std::string told;  // the value last told
+  std::string told;  // the text last told
   // A window's own: its controls in creation order (it owns them), the tab
   // order, the cancel button, the live region and what waits to be told.
   std::vector<std::unique_ptr<Element>> controls;
   std::vector<Element*> tabOrder;
   Element* cancel = nullptr;
   emscripten::val live = emscripten::val::undefined();
-  std::deque<std::string> messages, values;
-  std::string lastMessage;
+  detail::Telling telling;
   int toldCount = 0;  // how many texts the live region has been given
   std::function<void()> onClose;
   std::function<std::string()> state;  // what F2 tells
@@ -74,6 +73,6 @@ void PaintColours(Element* element);
 using detail::VisibleInWindow;
 // Says the texts waiting in every window through its live region.
 void TellWaiting();
-void Said(Element* label);  // a label's caption changed
+void Said(Element* control);  // a label's caption or a box's text was set
 
 }  // namespace ui::web

@@ -66,12 +66,6 @@ std::string Css(Rgb3 c) {
 
 std::vector<Element*> everyWindow;
 
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 val Document() {
@@ -165,37 +159,31 @@ void PaintColours(Element* element) {
   style.set("color", Css(text));
 }
 
-void Said(Element* label) {
-  Element* window = label->window;
-  if (label->messageLine) {
-    if (label->caption.empty() || label->caption == window->lastMessage) return;
-    window->lastMessage = label->caption;
-    window->messages.push_back(label->caption);
-  } else if (label->tells) {
-    if (label->caption == label->told) return;
-    label->told = label->caption;
-    std::string name = label->tellName;
-    if (name.empty() && label->namedAfter)
-      name = detail::WithoutAmpersands(label->namedAfter->caption);
-    window->values.push_back(Trimmed(name) + " " + Trimmed(label->caption));
-  }
+void Said(Element* control) {
+  if (!control->messageLine && !control->tells) return;
+  if (!detail::Fresh(control->told, control->caption)) return;
+  std::function<std::string()> name;
+  if (!control->messageLine)
+    name = [control] {
+      if (!control->tellName.empty() || !control->namedAfter) return control->tellName;
+      return detail::WithoutAmpersands(control->namedAfter->caption);
+    };
+  control->window->telling.add(control->caption, std::move(name));
   if (!detail::InHandler()) TellWaiting();
 }
 
 void TellWaiting() {
+  // Each text a new line of the polite region, which screen readers read in
+  // order.
   for (Element* window : everyWindow) {
-    // The messages, then the values told by name, each a new line of the
-    // polite region, which screen readers read in order.
-    for (auto* queue : {&window->messages, &window->values}) {
-      for (const std::string& text : *queue) {
-        val line = Create("div");
-        line.set("textContent", text);
-        window->live.call<void>("appendChild", line);
-        window->live["dataset"].set("told", ++window->toldCount);
-        while (window->live["childElementCount"].as<int>() > 32)
-          window->live["firstElementChild"].call<void>("remove");
-      }
-      queue->clear();
+    if (!window->telling.presented()) continue;
+    for (const std::string& text : window->telling.take()) {
+      val line = Create("div");
+      line.set("textContent", text);
+      window->live.call<void>("appendChild", line);
+      window->live["dataset"].set("told", ++window->toldCount);
+      while (window->live["childElementCount"].as<int>() > 32)
+        window->live["firstElementChild"].call<void>("remove");
     }
   }
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -121,7 +122,7 @@ bool Handle(Element* e, const std::string& type, const std::string& key, bool al
   if (type == "key" && e->kind == Kind::Window) {
     if (key == "Tab" && !alt) return Tab(e, shift);
     if (key == "F2" && !alt && e->state) {
-      e->messages.push_back(e->state());
+      e->telling.add(e->state());
       return true;
     }
     if (key == "Escape" && e->cancel && VisibleInWindow(e->cancel)) {
@@ -209,8 +210,14 @@ void Form::show() {
   host_->node.set("hidden", false);
   if (first) {
     Centre(host_);
-    // What the window said while loading follows its title.
-    emscripten_async_call([](void*) { TellWaiting(); }, nullptr, 300);
+    // What the window said while loading waits for its title to be said.
+    emscripten_async_call(
+        [](void* id) {
+          if (Element* window = Find(static_cast<int>(reinterpret_cast<std::intptr_t>(id))))
+            window->telling.present();
+          TellWaiting();
+        },
+        reinterpret_cast<void*>(static_cast<std::intptr_t>(host_->id)), 300);
   }
   val::global("tolvanePage").call<void>("raise", host_->node);
   Element* focused = Focused();
@@ -232,8 +239,7 @@ bool Form::isOpen() const {
 }
 
 void Form::tell(const std::string& text) {
-  if (text.empty()) return;
-  host_->messages.push_back(text);
+  host_->telling.add(text);
   if (!detail::InHandler()) TellWaiting();
 }
 
