@@ -4,12 +4,12 @@
 // in twips, their captions, colours, and what their windows tell.
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
 
 #include "detail/captions.h"
+#include "detail/contrast.h"
 #include "detail/running.h"
 #include "element.h"
 
@@ -24,15 +24,11 @@ std::unordered_map<int, Element*>& Registry() {
   return registry;
 }
 
-struct Rgb3 {
-  int r, g, b;
-};
+using detail::Rgb8;
 
 // The desktop's default palette (Qt's Fusion): what the system colours are there.
-Rgb3 ToRgb(Colour colour) {
-  if ((colour & 0x80000000u) == 0)
-    return {static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-            static_cast<int>((colour >> 16) & 0xFF)};
+Rgb8 ToRgb(Colour colour) {
+  if ((colour & 0x80000000u) == 0) return detail::FixedRgb(colour);
   switch (colour & 0xFF) {
     case 0:  // scroll bars: Dark
       return {0x9f, 0x9f, 0x9f};
@@ -45,22 +41,9 @@ Rgb3 ToRgb(Colour colour) {
   }
 }
 
-double Luminance(Rgb3 c) {
-  auto canal = [](double v) {
-    v /= 255.0;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * canal(c.r) + 0.7152 * canal(c.g) + 0.0722 * canal(c.b);
-}
-
-double Contrast(Rgb3 a, Rgb3 b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-std::string Css(Rgb3 c) {
+std::string Css(Rgb8 c) {
   char text[16];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", c.red, c.green, c.blue);
   return text;
 }
 
@@ -147,13 +130,20 @@ std::string Css(Colour colour) {
 void PaintColours(Element* element) {
   if (!element->back && !element->fore) return;
   if (element->kind == Kind::Button && !element->graphical) return;
-  const Rgb3 back = ToRgb(element->back.value_or(SystemColour(15)));
-  Rgb3 text{0, 0, 0};
-  const Rgb3 white{255, 255, 255};
-  if (element->fore && Contrast(back, ToRgb(*element->fore)) >= 4.5)
-    text = ToRgb(*element->fore);
-  else if (Contrast(back, white) > Contrast(back, text))
-    text = white;
+  const Rgb8 back = ToRgb(element->back.value_or(SystemColour(15)));
+  std::optional<Rgb8> wanted;
+  if (element->fore) wanted = ToRgb(*element->fore);
+  Rgb8 text{0, 0, 0};
+  switch (detail::ReadableInk(back, wanted)) {
+    case detail::Ink::Wanted:
+      text = *wanted;
+      break;
+    case detail::Ink::White:
+      text = {255, 255, 255};
+      break;
+    case detail::Ink::Black:
+      break;
+  }
   val style = element->node["style"];
   if (element->back) style.set("backgroundColor", Css(back));
   style.set("color", Css(text));
