@@ -24,8 +24,9 @@
 #include <QVariant>
 #include <QWidget>
 #include <deque>
+#include <functional>
+#include <string>
 #include <utility>
-#include <vector>
 
 #include "controls.h"
 #include "detail/announcements.h"

@@ -122,7 +122,7 @@ bool Handle(Element* e, const std::string& type, const std::string& key, bool al
   if (type == "key" && e->kind == Kind::Window) {
     if (key == "Tab" && !alt) return Tab(e, shift);
     if (key == "F2" && !alt && e->state) {
-      e->telling.add(e->state());
+      detail::RunHandler(e, [e] { e->telling.add(e->state()); });
       return true;
     }
     if (key == "Escape" && e->cancel && VisibleInWindow(e->cancel)) {
