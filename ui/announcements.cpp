@@ -24,13 +24,15 @@
 #include <QVariant>
 #include <QWidget>
 #include <deque>
+#include <functional>
+#include <string>
 #include <utility>
-#include <vector>
 
 #include "controls.h"
 #include "detail/announcements.h"
 #include "detail/handlers.h"
 #include "detail/properties.h"
+#include "detail/telling.h"
 #include "detail/units.h"
 #include "forms.h"
 
@@ -78,7 +80,7 @@ class Announcer : public QObject {
     // Made once the window is up (the first text of a window without a
     // message line): it has been presented already, or is about to be.
     if (window->isActiveWindow())
-      presented_ = true;
+      telling_.present();
     else if (window->isVisible())
       QTimer::singleShot(kPresentedAfterMs, this, [this] { present(true); });
   }
@@ -92,16 +94,16 @@ class Announcer : public QObject {
     return made;
   }
 
-  // A value is told with the name it has when it is told, which its label may
-  // only get later in the same handler.
   void queue(const QString& text, QWidget* value = nullptr) {
-    pending_.push_back({text, value});
+    std::function<std::string()> name;
+    if (value) name = [value = QPointer<QWidget>(value)] { return value ? S(NameOf(value)) : ""; };
+    telling_.add(S(text), std::move(name));
     schedule();
   }
 
   // After the handler that is running, or once the window is presented.
   void schedule() {
-    if (!presented_ || scheduled_) return;
+    if (!telling_.presented() || scheduled_) return;
     scheduled_ = true;
     QTimer::singleShot(0, this, [this] {
       scheduled_ = false;
@@ -113,7 +115,7 @@ class Announcer : public QObject {
   // Texts set while the window loads wait for its title to be told, which the
   // screen reader does when the window becomes active.
   bool eventFilter(QObject* object, QEvent* event) override {
-    if (object == window_ && !presented_) {
+    if (object == window_ && !telling_.presented()) {
       if (event->type() == QEvent::WindowActivate)
         QTimer::singleShot(0, this, [this] { present(false); });
       else if (event->type() == QEvent::Show)
@@ -123,33 +125,24 @@ class Announcer : public QObject {
   }
 
  private:
-  struct Pending {
-    QString text;
-    QPointer<QWidget> value;
-  };
-
   // Never activated (no window manager), the window is never announced by the
   // screen reader: its title is told first.
   void present(bool unannounced) {
-    if (presented_) return;
-    presented_ = true;
-    if (unannounced) pending_.insert(pending_.begin(), {window_->windowTitle(), nullptr});
+    if (!telling_.present()) return;
+    if (unannounced) telling_.addFirst(S(window_->windowTitle()));
     tellPending();
   }
 
   void tellPending() {
-    if (pending_.empty()) return;
+    if (telling_.empty()) return;
     // The status bar holds what the last step told, which is what a screen
     // reader's status bar command reads back; earlier notes stay alive, hidden.
     for (const QPointer<QWidget>& note : notes_)
       if (note) note->hide();
     QStringList step;
-    for (const Pending& item : std::exchange(pending_, {})) {
-      const QString name = item.value ? NameOf(item.value) : QString();
-      const QString text = (name.isEmpty() ? item.text : name + ' ' + item.text).simplified();
-      if (text.isEmpty()) continue;
-      tell(text);
-      step << text;
+    for (const std::string& text : telling_.take()) {
+      tell(Q(text));
+      step << Q(text);
     }
     // What the status bar command reads: the notes have no size, so a screen
     // reader finds none of them on screen, only the bar's name.
@@ -177,9 +170,8 @@ class Announcer : public QObject {
 
   QWidget* window_;
   QWidget* bar_;
-  std::vector<Pending> pending_;
+  Telling telling_;
   std::deque<QPointer<QWidget>> notes_;
-  bool presented_ = false;
   bool scheduled_ = false;
 };
 
@@ -189,11 +181,10 @@ void detail::TextSet(QWidget* control) {
   const bool message = control->property(kMessageLine).toBool();
   if (!message && !control->property(kTellAs).isValid()) return;
   const QString text = TextOf(control);
-  // A text identical to the one told before is not told again.
-  if (text == control->property(kTold).toString()) return;
-  control->setProperty(kTold, text);
-  if (text.trimmed().isEmpty()) return;
-  Announcer::Of(control)->queue(text, message ? nullptr : control);
+  std::string told = S(control->property(kTold).toString());
+  const bool fresh = Fresh(told, S(text));
+  control->setProperty(kTold, Q(told));
+  if (fresh) Announcer::Of(control)->queue(text, message ? nullptr : control);
 }
 
 void detail::PrepareTelling(QWidget* control) {

@@ -1,15 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Colours on the toolkit: system colours from the desktop's palette, text
-// colours kept readable on their back colour, and a control's colours applied.
+// Colours on the toolkit: system colours from the desktop's palette, the
+// readable text colour as the toolkit's, and a control's colours applied.
 
 #include <QApplication>
 #include <QVariant>
 #include <QWidget>
-#include <algorithm>
-#include <cmath>
 
 #include "colours.h"
+#include "detail/contrast.h"
 #include "detail/palette.h"
 #include "detail/properties.h"
 
@@ -17,24 +16,17 @@ namespace ui {
 namespace detail {
 namespace {
 
-double Luminance(const QColor& c) {
-  auto canal = [](double v) {
-    v /= 255.0;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * canal(c.red()) + 0.7152 * canal(c.green()) + 0.0722 * canal(c.blue());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+Rgb8 ToRgb8(const QColor& c) {
+  return {c.red(), c.green(), c.blue()};
 }
 
 }  // namespace
 
 QColor ToQColor(Colour colour) {
-  if ((colour & 0x80000000u) == 0)
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+  if ((colour & 0x80000000u) == 0) {
+    const Rgb8 fixed = FixedRgb(colour);
+    return QColor(fixed.red, fixed.green, fixed.blue);
+  }
   const QPalette palette = QApplication::palette();
   switch (colour & 0xFF) {
     case 0:  // scroll bars
@@ -51,9 +43,15 @@ QColor ToQColor(Colour colour) {
 }
 
 QColor Readable(const QColor& back, std::optional<QColor> wanted) {
-  if (wanted && Contrast(back, *wanted) >= 4.5) return *wanted;
-  return Contrast(back, Qt::black) >= Contrast(back, Qt::white) ? QColor(Qt::black)
-                                                                : QColor(Qt::white);
+  switch (ReadableInk(ToRgb8(back), wanted ? std::optional(ToRgb8(*wanted)) : std::nullopt)) {
+    case Ink::Wanted:
+      return *wanted;
+    case Ink::Black:
+      return QColor(Qt::black);
+    case Ink::White:
+      break;
+  }
+  return QColor(Qt::white);
 }
 
 void Paint(QWidget* widget, QPalette::ColorRole backRole, QPalette::ColorRole textRole) {

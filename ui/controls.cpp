@@ -21,6 +21,7 @@
 #include "detail/handlers.h"
 #include "detail/palette.h"
 #include "detail/properties.h"
+#include "detail/toolkit.h"
 #include "detail/units.h"
 #include "detail/widgets.h"
 
@@ -66,11 +67,7 @@ void Control::setVisible(bool visible) {
     // A hidden option holds neither the selection nor the way in.
     if (auto* radio = dynamic_cast<OptionWidget*>(widget_)) {
       radio->handOverTabStop();
-      if (radio->isChecked()) {
-        radio->setAutoExclusive(false);
-        radio->setChecked(false);
-        radio->setAutoExclusive(true);
-      }
+      if (radio->isChecked()) Clear(radio);
     }
   }
   widget_->setVisible(visible);

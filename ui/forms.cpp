@@ -1,15 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Windows on the toolkit: a form shown centred, the slot that loads it and
-// destroys it once closed, messages over it, and the end of the program.
+// Windows on the toolkit: a form shown centred, closed, and the end of the
+// program.
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
-#include <QTimer>
-#include <utility>
 
-#include "detail/handlers.h"
 #include "detail/properties.h"
 #include "detail/units.h"
 #include "detail/widgets.h"
@@ -62,39 +59,7 @@ bool Form::isOpen() const {
   return host_->isVisible();
 }
 
-// ---- FormSlot ----
-
-FormSlot::FormSlot(Factory factory) : factory_(std::move(factory)) {}
-FormSlot::~FormSlot() = default;
-
-void FormSlot::show() {
-  if (form_ && form_->isOpen()) {
-    form_->show();
-    return;
-  }
-  form_.reset();
-  std::unique_ptr<Form> form = factory_();
-  {
-    Nesting loading;    // what its handlers throw reaches the caller
-    form->Form_Load();  // may throw: the half-built window dies here, unseen
-    ThrowPending();
-  }
-  Form* raw = form.get();
-  // Destroyed once the close has been handled, never inside its own handler.
-  raw->closed_ = [this, raw, alive = std::weak_ptr<int>(alive_)] {
-    QTimer::singleShot(0, [this, raw, alive] {
-      if (!alive.expired() && form_.get() == raw && !raw->isOpen()) form_.reset();
-    });
-  };
-  form_ = std::move(form);
-  form_->show();
-}
-
-// ---- Messages and the end ----
-
-void ShowError(Form& owner, const std::string& title, const std::string& message) {
-  ShowBox(owner.window(), Q(title), Q(message));
-}
+// ---- The end ----
 
 void EndProgram() {
   for (QWidget* window : QApplication::topLevelWidgets()) window->close();

@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QVariant>
 #include <QWidget>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "arrays.h"
 #include "controls.h"
 #include "detail/announcements.h"
+#include "detail/captions.h"
 #include "detail/grid.h"
 #include "detail/properties.h"
 #include "detail/units.h"
@@ -106,10 +106,8 @@ class GridKeys : public QObject {
 };
 
 QString CaptionOf(const QWidget* cell) {
-  if (auto* button = qobject_cast<const QAbstractButton*>(cell)) {
-    QString caption = button->text();
-    return caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-  }
+  if (auto* button = qobject_cast<const QAbstractButton*>(cell))
+    return Q(WithoutAmpersands(S(button->text())));
   return {};
 }
 

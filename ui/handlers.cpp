@@ -1,29 +1,40 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Handlers on the desktop: a hidden widget runs none, and a failure is told in
-// a message box over its window.
+// Handlers on the desktop: whether a widget shows in its window, the message
+// box that tells a failure, and work put off until the event loop.
 
 #include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
-#include <string>
+#include <utility>
 
-#include "detail/handlers.h"
+#include "detail/toolkit.h"
+#include "detail/units.h"
 
 namespace ui::detail {
 
-void ShowBox(QWidget* owner, const QString& title, const QString& message) {
-  auto* box = new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::Ok, owner);
+bool VisibleInWindow(const QWidget* control) {
+  return control->isVisibleTo(control->window());
+}
+
+QWidget* WindowOf(QWidget* control) {
+  return control->window();
+}
+
+std::string TitleOf(const QWidget* window) {
+  return S(window->windowTitle());
+}
+
+void ShowBox(QWidget* window, const std::string& title, const std::string& message) {
+  auto* box = new QMessageBox(QMessageBox::Warning, Q(title), Q(message), QMessageBox::Ok, window);
   box->setObjectName("MessageErreur");
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::WindowModal);
   box->open();  // never waits: the window stays usable once the box is read
 }
 
-void RunHandler(QWidget* widget, const std::function<void()>& handler) {
-  if (!handler || !widget->isVisibleTo(widget->window())) return;
-  RunNested(handler, [widget](const std::string& message) {
-    ShowBox(widget->window(), widget->window()->windowTitle(), QString::fromStdString(message));
-  });
+void Later(std::function<void()> work) {
+  QTimer::singleShot(0, std::move(work));
 }
 
 }  // namespace ui::detail

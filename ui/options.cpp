@@ -11,9 +11,11 @@
 #include <utility>
 
 #include "detail/accessibility.h"
+#include "detail/groups.h"
 #include "detail/handlers.h"
 #include "detail/palette.h"
 #include "detail/properties.h"
+#include "detail/toolkit.h"
 #include "detail/units.h"
 #include "detail/widgets.h"
 #include "options.h"
@@ -71,6 +73,29 @@ void OptionWidget::showEvent(QShowEvent* event) {
   fitClickArea();
 }
 
+bool Checked(const QWidget* option) {
+  return static_cast<const QRadioButton*>(option)->isChecked();
+}
+
+// The toolkit's exclusive group clears the others and tells toggled, which
+// runs the Click.
+void Select(QWidget* option) {
+  static_cast<QRadioButton*>(option)->setChecked(true);
+}
+
+// An exclusive group refuses to clear its selected member; it stays exclusive
+// otherwise, so that screen readers announce a radio button.
+void Clear(QWidget* option) {
+  auto* radio = static_cast<QRadioButton*>(option);
+  radio->setAutoExclusive(false);
+  radio->setChecked(false);
+  radio->setAutoExclusive(true);
+}
+
+std::function<void()> ClickOf(const QWidget* option) {
+  return option->property(kClick).value<Handler>().run;
+}
+
 }  // namespace detail
 
 using namespace detail;
@@ -94,38 +119,11 @@ OptionButton::OptionButton(Container& in, const std::string& name, Place place,
   // technology's Toggle) passes through toggled; a click on the member already
   // selected toggles nothing and is caught by clicked.
   QObject::connect(radio, &QAbstractButton::toggled, radio, [radio](bool on) {
-    if (!on) return;
-    if (!radio->isVisibleTo(radio->window())) {
-      radio->setAutoExclusive(false);
-      radio->setChecked(false);
-      radio->setAutoExclusive(true);
-      return;
-    }
-    RunHandler(radio, radio->property(kClick).value<Handler>().run);
+    if (on) Chosen(radio);
   });
   QObject::connect(radio, &QAbstractButton::clicked, radio, [radio] {
-    if (!radio->takeClickChanged()) RunHandler(radio, radio->property(kClick).value<Handler>().run);
+    if (!radio->takeClickChanged()) Chosen(radio);
   });
-}
-
-bool OptionButton::value() const {
-  return static_cast<QRadioButton*>(widget_)->isChecked();
-}
-
-void OptionButton::setValue(bool value) {
-  auto* radio = static_cast<QRadioButton*>(widget_);
-  if (value == radio->isChecked()) return;
-  if (value) {
-    if (!visible()) return;   // a hidden option holds no selection
-    radio->setChecked(true);  // clears the rest of the group, then runs Click
-    ThrowPending();
-  } else {
-    // An exclusive group refuses to clear its selected member; it stays exclusive
-    // otherwise, so that screen readers announce a radio button.
-    radio->setAutoExclusive(false);
-    radio->setChecked(false);
-    radio->setAutoExclusive(true);
-  }
 }
 
 Colour OptionButton::backColor() const {

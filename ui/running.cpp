@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Handlers, whatever the toolkit: how they nest, and how a failure that
-// escapes one is kept until the toolkit has returned, then told once; and the
-// names of control array members.
+// Handlers, whatever the toolkit: a hidden control runs none, how they nest,
+// and how a failure that escapes one is kept until the toolkit has returned,
+// then told once.
 
 #include <exception>
 #include <utility>
 
-#include "arrays.h"
 #include "detail/running.h"
+#include "detail/toolkit.h"
 #include "forms.h"
 
 namespace ui {
@@ -43,9 +43,8 @@ Nesting::~Nesting() {
   --handlerDepth;
 }
 
-void RunNested(const std::function<void()>& handler,
-               const std::function<void(const std::string& message)>& showBox,
-               const std::function<void()>& done) {
+void RunHandler(Widget* control, const std::function<void()>& handler) {
+  if (!handler || !VisibleInWindow(control)) return;
   const bool outermost = handlerDepth == 0;
   {
     Nesting nesting;
@@ -61,9 +60,8 @@ void RunNested(const std::function<void()>& handler,
     if (errorReporter)
       errorReporter(message);
     else
-      showBox(message);
+      ShowBox(WindowOf(control), TitleOf(WindowOf(control)), message);
   }
-  if (done) done();
 }
 
 void ThrowPending() {
@@ -81,8 +79,8 @@ ErrorReporter SetErrorReporter(ErrorReporter reporter) {
   return reporter;
 }
 
-std::string Indexed(const std::string& name, int index) {
-  return name + "(" + std::to_string(index) + ")";
+void ShowError(Form& owner, const std::string& title, const std::string& message) {
+  detail::ShowBox(owner.window(), title, message);
 }
 
 }  // namespace ui

@@ -2,15 +2,12 @@
 
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Inside the desktop back end: running a widget's handler, and the box that
-// tells a failure.
+// Inside the desktop back end: an option's Click kept on its widget, and the
+// handlers that run on widgets.
 
-#include <QString>
 #include <functional>
 
 #include "detail/running.h"
-
-class QWidget;
 
 namespace ui::detail {
 
@@ -18,11 +15,5 @@ namespace ui::detail {
 struct Handler {
   std::function<void()> run;
 };
-
-// A hidden control runs nothing, whatever sent the event.
-void RunHandler(QWidget* widget, const std::function<void()>& handler);
-
-// A warning box over `owner` that never waits.
-void ShowBox(QWidget* owner, const QString& title, const QString& message);
 
 }  // namespace ui::detail

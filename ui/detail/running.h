@@ -6,7 +6,8 @@
 // nested or not, and telling a failure that escapes it.
 
 #include <functional>
-#include <string>
+
+#include "native.h"
 
 namespace ui::detail {
 
@@ -22,12 +23,10 @@ struct Nesting {
   Nesting& operator=(const Nesting&) = delete;
 };
 
-// Runs `handler` (a visible control's): a failure that escapes the outermost
-// one goes to the tests' reporter when one is installed, else to `showBox`
-// with the French message. Then, outermost, runs `done`.
-void RunNested(const std::function<void()>& handler,
-               const std::function<void(const std::string& message)>& showBox,
-               const std::function<void()>& done = {});
+// Runs `control`'s handler; a hidden control runs nothing, whatever sent the
+// event. A failure that escapes the outermost handler goes to the tests'
+// reporter when one is installed, else to a box over the control's window.
+void RunHandler(Widget* control, const std::function<void()>& handler);
 // Back from the toolkit inside a handler: a nested handler's failure goes on.
 void ThrowPending();
 bool InHandler();

@@ -3,6 +3,9 @@
 // The controls in the browser: native buttons, radio buttons and text boxes
 // placed in twips, frames and labels, showing and hiding them.
 
+#include <cctype>
+
+#include "detail/captions.h"
 #include "detail/running.h"
 #include "element.h"
 #include "options.h"
@@ -22,10 +25,7 @@ void Control::setVisible(bool visible) {
     if (focused && widget_->focusAfter && VisibleInWindow(widget_->focusAfter))
       widget_->focusAfter->focusable.call<void>("focus");
     // A hidden option holds neither the selection nor the way in.
-    if (widget_->kind == Kind::Option) {
-      widget_->checked = false;
-      widget_->focusable.set("checked", false);
-    }
+    if (widget_->kind == Kind::Option) detail::Clear(widget_);
   }
   widget_->hidden = !visible;
   widget_->node.set("hidden", !visible);
@@ -57,6 +57,7 @@ void Control::nameAfter(const Label& label) {
 void Control::tellChanges(const std::string& name) {
   widget_->tells = true;
   widget_->tellName = name;
+  widget_->told = widget_->caption;
 }
 
 Frame::Frame(Container& in, const std::string& name, Place place, const std::string& caption) {
@@ -91,7 +92,7 @@ CommandButton::CommandButton(Container& in, const std::string& name, Place place
 void CommandButton::setCaption(const std::string& caption) {
   widget_->caption = caption;
   ShowCaption(widget_->node, caption);
-  if (const char key = AccessKey(caption))
+  if (const char key = detail::AccessKey(caption))
     widget_->node.call<void>("setAttribute", std::string("aria-keyshortcuts"),
                              std::string("Alt+") + static_cast<char>(std::toupper(key)));
 }
@@ -150,6 +151,7 @@ std::string Label::caption() const {
 
 void Label::setMessageLine() {
   widget_->messageLine = true;
+  widget_->told = widget_->caption;
 }
 
 TextBox::TextBox(Container& in, const std::string& name, Place place, const std::string& text,
@@ -199,28 +201,12 @@ OptionButton::OptionButton(Container& in, const std::string& name, Place place,
   radio["dataset"].set("tid", widget_->id);
   // The options of one container form a group, as the arrow keys know it.
   radio.set("name", "tv-group" + std::to_string(in.host()->id));
-  if (const char key = AccessKey(caption))
+  if (const char key = detail::AccessKey(caption))
     radio.call<void>("setAttribute", std::string("aria-keyshortcuts"),
                      std::string("Alt+") + static_cast<char>(std::toupper(key)));
   widget_->back = style.backColor;
   widget_->fore = style.foreColor;
   PaintColours(widget_);
-}
-
-bool OptionButton::value() const {
-  return widget_->checked;
-}
-
-void OptionButton::setValue(bool value) {
-  if (value == widget_->checked) return;
-  if (!value) {
-    widget_->checked = false;
-    widget_->focusable.set("checked", false);
-    return;
-  }
-  if (!visible()) return;  // a hidden option holds no selection
-  Select(widget_);
-  detail::ThrowPending();
 }
 
 Colour OptionButton::backColor() const {
@@ -235,6 +221,32 @@ void OptionButton::setBackColor(Colour colour) {
 void OptionButton::onClick(std::function<void()> handler) {
   widget_->click = std::move(handler);
 }
+
+namespace detail {
+
+bool Checked(const Widget* option) {
+  return option->checked;
+}
+
+void Select(Widget* option) {
+  for (const auto& other : option->window->controls)
+    if (other->kind == Kind::Option && other->parent == option->parent && other.get() != option)
+      Clear(other.get());
+  option->checked = true;
+  option->focusable.set("checked", true);
+  RunHandler(option, option->click);
+}
+
+void Clear(Widget* option) {
+  option->checked = false;
+  option->focusable.set("checked", false);
+}
+
+std::function<void()> ClickOf(const Widget* option) {
+  return option->click;
+}
+
+}  // namespace detail
 
 Colour BackColorOf(const Widget* widget) {
   return widget->back.value_or(SystemColour(15));

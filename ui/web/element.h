@@ -7,7 +7,6 @@
 
 #include <emscripten/val.h>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +15,8 @@
 
 #include "colours.h"
 #include "controls.h"
+#include "detail/telling.h"
+#include "detail/toolkit.h"
 
 namespace ui::web {
 
@@ -41,15 +42,14 @@ struct Element {
   bool messageLine = false;
   bool tells = false;  // tellChanges
   std::string tellName;
-  std::string told;  // the value last told
+  std::string told;  // the text last told
   // A window's own: its controls in creation order (it owns them), the tab
   // order, the cancel button, the live region and what waits to be told.
   std::vector<std::unique_ptr<Element>> controls;
   std::vector<Element*> tabOrder;
   Element* cancel = nullptr;
   emscripten::val live = emscripten::val::undefined();
-  std::deque<std::string> messages, values;
-  std::string lastMessage;
+  detail::Telling telling;
   int toldCount = 0;  // how many texts the live region has been given
   std::function<void()> onClose;
   std::function<std::string()> state;  // what F2 tells
@@ -68,18 +68,11 @@ std::vector<Element*> Windows();
 std::string Px(int twips);
 // Puts a caption where "&" marks the access key (underlined).
 void ShowCaption(emscripten::val node, const std::string& caption);
-char AccessKey(const std::string& caption);
-std::string WithoutAmpersand(std::string caption);
 std::string Css(Colour colour);
 void PaintColours(Element* element);
-bool VisibleInWindow(const Element* element);
-// Runs a visible control's handler; once the outermost one returns, its
-// window's messages are told.
-void Run(Element* element, const std::function<void()>& handler);
+using detail::VisibleInWindow;
 // Says the texts waiting in every window through its live region.
 void TellWaiting();
-void Said(Element* label);  // a label's caption changed
-// Selects an option: clears the others of its group, runs its Click.
-void Select(Element* option);
+void Said(Element* control);  // a label's caption or a box's text was set
 
 }  // namespace ui::web

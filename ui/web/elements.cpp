@@ -4,11 +4,12 @@
 // in twips, their captions, colours, and what their windows tell.
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
 
+#include "detail/captions.h"
+#include "detail/contrast.h"
 #include "detail/running.h"
 #include "element.h"
 
@@ -23,15 +24,11 @@ std::unordered_map<int, Element*>& Registry() {
   return registry;
 }
 
-struct Rgb3 {
-  int r, g, b;
-};
+using detail::Rgb8;
 
 // The desktop's default palette (Qt's Fusion): what the system colours are there.
-Rgb3 ToRgb(Colour colour) {
-  if ((colour & 0x80000000u) == 0)
-    return {static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-            static_cast<int>((colour >> 16) & 0xFF)};
+Rgb8 ToRgb(Colour colour) {
+  if ((colour & 0x80000000u) == 0) return detail::FixedRgb(colour);
   switch (colour & 0xFF) {
     case 0:  // scroll bars: Dark
       return {0x9f, 0x9f, 0x9f};
@@ -44,32 +41,13 @@ Rgb3 ToRgb(Colour colour) {
   }
 }
 
-double Luminance(Rgb3 c) {
-  auto canal = [](double v) {
-    v /= 255.0;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * canal(c.r) + 0.7152 * canal(c.g) + 0.0722 * canal(c.b);
-}
-
-double Contrast(Rgb3 a, Rgb3 b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-std::string Css(Rgb3 c) {
+std::string Css(Rgb8 c) {
   char text[16];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", c.red, c.green, c.blue);
   return text;
 }
 
 std::vector<Element*> everyWindow;
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 }  // namespace
 
@@ -131,30 +109,18 @@ Element* NewControl(Element* in, Kind kind, val node, const std::string& name, P
   return element;
 }
 
-char AccessKey(const std::string& caption) {
-  const auto at = caption.find('&');
-  if (at == std::string::npos || at + 1 >= caption.size()) return 0;
-  return static_cast<char>(std::tolower(static_cast<unsigned char>(caption[at + 1])));
-}
-
-std::string WithoutAmpersand(std::string caption) {
-  const auto at = caption.find('&');
-  if (at != std::string::npos) caption.erase(at, 1);
-  return caption;
-}
-
 void ShowCaption(val node, const std::string& caption) {
   node.set("textContent", std::string());
-  const auto at = caption.find('&');
-  if (at == std::string::npos || at + 1 >= caption.size()) {
-    node.set("textContent", caption);
+  const std::size_t at = detail::AccessKeyAt(caption);
+  if (at == std::string::npos) {
+    node.set("textContent", detail::WithoutAmpersands(caption));
     return;
   }
-  node.call<void>("append", caption.substr(0, at));
+  node.call<void>("append", detail::WithoutAmpersands(caption.substr(0, at - 1)));
   val key = Create("u");
-  key.set("textContent", caption.substr(at + 1, 1));
+  key.set("textContent", caption.substr(at, 1));
   node.call<void>("append", key);
-  node.call<void>("append", caption.substr(at + 2));
+  node.call<void>("append", detail::WithoutAmpersands(caption.substr(at + 1)));
 }
 
 std::string Css(Colour colour) {
@@ -164,78 +130,70 @@ std::string Css(Colour colour) {
 void PaintColours(Element* element) {
   if (!element->back && !element->fore) return;
   if (element->kind == Kind::Button && !element->graphical) return;
-  const Rgb3 back = ToRgb(element->back.value_or(SystemColour(15)));
-  Rgb3 text{0, 0, 0};
-  const Rgb3 white{255, 255, 255};
-  if (element->fore && Contrast(back, ToRgb(*element->fore)) >= 4.5)
-    text = ToRgb(*element->fore);
-  else if (Contrast(back, white) > Contrast(back, text))
-    text = white;
+  const Rgb8 back = ToRgb(element->back.value_or(SystemColour(15)));
+  std::optional<Rgb8> wanted;
+  if (element->fore) wanted = ToRgb(*element->fore);
+  Rgb8 text{0, 0, 0};
+  switch (detail::ReadableInk(back, wanted)) {
+    case detail::Ink::Wanted:
+      text = *wanted;
+      break;
+    case detail::Ink::White:
+      text = {255, 255, 255};
+      break;
+    case detail::Ink::Black:
+      break;
+  }
   val style = element->node["style"];
   if (element->back) style.set("backgroundColor", Css(back));
   style.set("color", Css(text));
 }
 
-bool VisibleInWindow(const Element* element) {
-  for (; element && element->kind != Kind::Window; element = element->parent)
-    if (element->hidden) return false;
-  return true;
-}
-
-void Run(Element* element, const std::function<void()>& handler) {
-  if (!handler || !VisibleInWindow(element)) return;
-  Element* window = element->window;
-  detail::RunNested(
-      handler,
-      [window](const std::string& message) {
-        val::global("window").call<void>("alert", window->caption + "\n\n" + message);
-      },
-      TellWaiting);
-}
-
-void Said(Element* label) {
-  Element* window = label->window;
-  if (label->messageLine) {
-    if (label->caption.empty() || label->caption == window->lastMessage) return;
-    window->lastMessage = label->caption;
-    window->messages.push_back(label->caption);
-  } else if (label->tells) {
-    if (label->caption == label->told) return;
-    label->told = label->caption;
-    std::string name = label->tellName;
-    if (name.empty() && label->namedAfter) name = WithoutAmpersand(label->namedAfter->caption);
-    window->values.push_back(Trimmed(name) + " " + Trimmed(label->caption));
-  }
+void Said(Element* control) {
+  if (!control->messageLine && !control->tells) return;
+  if (!detail::Fresh(control->told, control->caption)) return;
+  std::function<std::string()> name;
+  if (!control->messageLine)
+    name = [control] {
+      if (!control->tellName.empty() || !control->namedAfter) return control->tellName;
+      return detail::WithoutAmpersands(control->namedAfter->caption);
+    };
+  control->window->telling.add(control->caption, std::move(name));
   if (!detail::InHandler()) TellWaiting();
 }
 
 void TellWaiting() {
+  // Each text a new line of the polite region, which screen readers read in
+  // order.
   for (Element* window : everyWindow) {
-    // The messages, then the values told by name, each a new line of the
-    // polite region, which screen readers read in order.
-    for (auto* queue : {&window->messages, &window->values}) {
-      for (const std::string& text : *queue) {
-        val line = Create("div");
-        line.set("textContent", text);
-        window->live.call<void>("appendChild", line);
-        window->live["dataset"].set("told", ++window->toldCount);
-        while (window->live["childElementCount"].as<int>() > 32)
-          window->live["firstElementChild"].call<void>("remove");
-      }
-      queue->clear();
+    if (!window->telling.presented()) continue;
+    for (const std::string& text : window->telling.take()) {
+      val line = Create("div");
+      line.set("textContent", text);
+      window->live.call<void>("appendChild", line);
+      window->live["dataset"].set("told", ++window->toldCount);
+      while (window->live["childElementCount"].as<int>() > 32)
+        window->live["firstElementChild"].call<void>("remove");
     }
   }
 }
 
-void Select(Element* option) {
-  for (const auto& other : option->window->controls)
-    if (other->kind == Kind::Option && other->parent == option->parent && other.get() != option) {
-      other->checked = false;
-      other->focusable.set("checked", false);
-    }
-  option->checked = true;
-  option->focusable.set("checked", true);
-  Run(option, option->click);
+}  // namespace ui::web
+
+namespace ui::detail {
+
+bool VisibleInWindow(const Widget* control) {
+  for (; control && control->kind != web::Kind::Window; control = control->parent)
+    if (control->hidden) return false;
+  return true;
 }
 
-}  // namespace ui::web
+Widget* WindowOf(Widget* control) {
+  return control->window;
+}
+
+std::string TitleOf(const Widget* window) {
+  return window->caption;
+}
+
+}  // namespace ui::detail

@@ -1,17 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Windows on the page: a dialog with its title bar, close box, client area
-// and live region; the slot that loads it; the keyboard inside it; the end.
+// and live region; the keyboard inside it; alerts, later work, the end.
 
 #include <emscripten.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "arrays.h"
+#include "detail/captions.h"
+#include "detail/groups.h"
 #include "detail/running.h"
 #include "element.h"
 #include "forms.h"
@@ -85,16 +88,14 @@ bool Tab(Element* window, bool back) {
 bool AccessKeyPressed(Element* window, char key) {
   for (const auto& control : window->controls) {
     Element* e = control.get();
-    if ((e->kind != Kind::Button && e->kind != Kind::Option) || AccessKey(e->caption) != key ||
-        !VisibleInWindow(e))
+    if ((e->kind != Kind::Button && e->kind != Kind::Option) ||
+        detail::AccessKey(e->caption) != key || !VisibleInWindow(e))
       continue;
     e->focusable.call<void>("focus");
     if (e->kind == Kind::Button)
-      Run(e, e->click);
-    else if (e->checked)
-      Run(e, e->click);
+      detail::RunHandler(e, e->click);
     else
-      Select(e);
+      detail::Chosen(e);
     return true;
   }
   return false;
@@ -104,42 +105,28 @@ void Centre(Element* window) {
   val::global("tolvanePage").call<void>("place", window->node);
 }
 
-}  // namespace
-
-namespace web {
-
-// The page's events, told by page.js: which element, what happened.
-bool Event(int id, const std::string& type, const std::string& key, bool alt, bool shift) {
-  Element* e = Find(id);
-  if (!e) return false;
+bool Handle(Element* e, const std::string& type, const std::string& key, bool alt, bool shift) {
   if (type == "close") {
     if (e->onClose) e->onClose();
     return true;
   }
   if (type == "click" && e->kind == Kind::Button) {
-    Run(e, e->click);
+    detail::RunHandler(e, e->click);
     return true;
   }
   if ((type == "click" || type == "change") && e->kind == Kind::Option) {
-    if (!VisibleInWindow(e)) {
-      e->focusable.set("checked", false);
-      return true;
-    }
-    if (!e->checked)
-      Select(e);
-    else if (type == "click")
-      Run(e, e->click);  // a click on the member already selected runs Click too
+    // The change that follows the click which selected it runs nothing more.
+    if (type == "click" || !e->checked) detail::Chosen(e);
     return true;
   }
   if (type == "key" && e->kind == Kind::Window) {
     if (key == "Tab" && !alt) return Tab(e, shift);
     if (key == "F2" && !alt && e->state) {
-      e->messages.push_back(e->state());
-      TellWaiting();
+      detail::RunHandler(e, [e] { e->telling.add(e->state()); });
       return true;
     }
     if (key == "Escape" && e->cancel && VisibleInWindow(e->cancel)) {
-      Run(e->cancel, e->cancel->click);
+      detail::RunHandler(e->cancel, e->cancel->click);
       return true;
     }
     if (alt && key.size() == 1)
@@ -147,6 +134,20 @@ bool Event(int id, const std::string& type, const std::string& key, bool alt, bo
                               static_cast<char>(std::tolower(static_cast<unsigned char>(key[0]))));
   }
   return false;
+}
+
+}  // namespace
+
+namespace web {
+
+// The page's events, told by page.js: which element, what happened. What the
+// handlers had told is said once they have all returned.
+bool Event(int id, const std::string& type, const std::string& key, bool alt, bool shift) {
+  Element* e = Find(id);
+  if (!e) return false;
+  const bool handled = Handle(e, type, key, alt, shift);
+  if (!detail::InHandler()) TellWaiting();
+  return handled;
 }
 
 }  // namespace web
@@ -207,7 +208,17 @@ Form::~Form() {
 void Form::show() {
   const bool first = host_->node["hidden"].as<bool>();
   host_->node.set("hidden", false);
-  if (first) Centre(host_);
+  if (first) {
+    Centre(host_);
+    // What the window said while loading waits for its title to be said.
+    emscripten_async_call(
+        [](void* id) {
+          if (Element* window = Find(static_cast<int>(reinterpret_cast<std::intptr_t>(id))))
+            window->telling.present();
+          TellWaiting();
+        },
+        reinterpret_cast<void*>(static_cast<std::intptr_t>(host_->id)), 300);
+  }
   val::global("tolvanePage").call<void>("raise", host_->node);
   Element* focused = Focused();
   if (!focused || focused->window != host_) {
@@ -228,8 +239,7 @@ bool Form::isOpen() const {
 }
 
 void Form::tell(const std::string& text) {
-  if (text.empty()) return;
-  host_->messages.push_back(text);
+  host_->telling.add(text);
   if (!detail::InHandler()) TellWaiting();
 }
 
@@ -254,57 +264,22 @@ void Form::setFocus(const Control& control) {
   control.widget()->focusable.call<void>("focus");
 }
 
-FormSlot::FormSlot(Factory factory) : factory_(std::move(factory)) {}
-FormSlot::~FormSlot() = default;
+namespace detail {
 
-namespace {
-
-struct Destruction {
-  FormSlot* slot;
-  Form* form;
-  std::weak_ptr<int> alive;
-  std::function<void()> run;
-};
-
-void Destroy(void* argument) {
-  std::unique_ptr<Destruction> d(static_cast<Destruction*>(argument));
-  if (!d->alive.expired()) d->run();
-}
-
-}  // namespace
-
-void FormSlot::show() {
-  if (form_ && form_->isOpen()) {
-    form_->show();
-    return;
-  }
-  form_.reset();
-  std::unique_ptr<Form> form = factory_();
-  {
-    detail::Nesting loading;  // what its handlers throw reaches the caller
-    form->Form_Load();        // may throw: the half-built window dies here, unseen
-    detail::ThrowPending();
-  }
-  Form* raw = form.get();
-  // Destroyed once the close has been handled, never inside its own handler.
-  raw->closed_ = [this, raw, alive = std::weak_ptr<int>(alive_)] {
-    emscripten_async_call(Destroy,
-                          new Destruction{this, raw, alive,
-                                          [this, raw] {
-                                            if (form_.get() == raw && !raw->isOpen()) form_.reset();
-                                          }},
-                          0);
-  };
-  form_ = std::move(form);
-  form_->show();
-  // What the window said while loading follows its title.
-  emscripten_async_call([](void*) { TellWaiting(); }, nullptr, 300);
-}
-
-void ShowError(Form& owner, const std::string& title, const std::string& message) {
-  (void)owner;
+void ShowBox(Widget*, const std::string& title, const std::string& message) {
   val::global("window").call<void>("alert", title + "\n\n" + message);
 }
+
+void Later(std::function<void()> work) {
+  emscripten_async_call(
+      [](void* argument) {
+        std::unique_ptr<std::function<void()>> work(static_cast<std::function<void()>*>(argument));
+        (*work)();
+      },
+      new std::function<void()>(std::move(work)), 0);
+}
+
+}  // namespace detail
 
 // In a page there is no program to end: every window closes and the page
 // offers to open the menu again.

@@ -382,7 +382,8 @@ def main():
                 verdict = partie()
                 dits = page.dits(fenetre)
                 print("   verdict: %s" % verdict)
-                if not any(re.search(re.escape(verdict.strip()), d) for d in dits):
+                # Told as screen readers take it: each run of white space one blank.
+                if not any(re.search(re.escape(" ".join(verdict.split())), d) for d in dits):
                     echecs.append("%s by %s: the verdict « %s » is not in the live region: %s"
                                   % (titre, joueur.nom, verdict, dits[-5:]))
                 if fenetre == "kovar3" and not any(re.fullmatch(r"Score (Vous|Moi) \d+", d)

@@ -1,0 +1,31 @@
+#pragma once
+
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Inside the window layer: the few toolkit calls that the shared sources make,
+// which each back end supplies for its own widgets.
+
+#include <functional>
+#include <string>
+
+#include "native.h"
+
+namespace ui::detail {
+
+// Neither the control nor a frame around it is hidden.
+bool VisibleInWindow(const Widget* control);
+Widget* WindowOf(Widget* control);
+std::string TitleOf(const Widget* window);
+// A warning box over `window` that never waits: the window stays usable.
+void ShowBox(Widget* window, const std::string& title, const std::string& message);
+// Runs `work` once the toolkit is back in its loop, outside every handler.
+void Later(std::function<void()> work);
+
+// Option buttons: whether one is selected; selecting it, which clears the
+// rest of its group and runs its Click; clearing it, which runs nothing.
+bool Checked(const Widget* option);
+void Select(Widget* option);
+void Clear(Widget* option);
+std::function<void()> ClickOf(const Widget* option);
+
+}  // namespace ui::detail

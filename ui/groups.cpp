@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Option groups, whatever the toolkit: a value set by the program, and what a
+// user's choice runs. The group itself is the toolkit's.
+
+#include "detail/groups.h"
+#include "detail/running.h"
+#include "detail/toolkit.h"
+#include "options.h"
+
+namespace ui {
+
+namespace detail {
+
+void Chosen(Widget* option) {
+  if (!VisibleInWindow(option)) {
+    Clear(option);  // a hidden option holds no selection
+    return;
+  }
+  if (Checked(option))
+    RunHandler(option, ClickOf(option));
+  else
+    Select(option);
+}
+
+}  // namespace detail
+
+bool OptionButton::value() const {
+  return detail::Checked(widget_);
+}
+
+void OptionButton::setValue(bool value) {
+  if (value == detail::Checked(widget_)) return;
+  if (!value) {
+    detail::Clear(widget_);
+    return;
+  }
+  if (!visible()) return;  // a hidden option holds no selection
+  detail::Select(widget_);
+  detail::ThrowPending();  // what its Click threw goes on once the toolkit has returned
+}
+
+}  // namespace ui
