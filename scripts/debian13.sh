@@ -56,7 +56,9 @@ if [ ! -x "$racine/usr/bin/git" ]; then
     apt-get update -q
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends debootstrap
   }
-  adresse="$(miroir | head -n1)"
+  # awk reads every line: head would leave miroir writing into a closed pipe,
+  # which pipefail turns into the end of the script.
+  adresse="$(miroir | awk 'NR == 1')"
   echo "Making a Debian 13 root in $racine from $adresse"
   rm -rf "$racine.part"
   debootstrap --variant=minbase --include=git,ca-certificates trixie "$racine.part" "$adresse"

@@ -17,7 +17,7 @@ source "$root/packaging/tests/affichage.sh"
 trap 'arreter_affichage; rm -rf "$prefixe"' EXIT
 if [ -z "${DISPLAY:-}" ]; then demarrer_affichage; fi
 cmake --install "$build" --prefix "$prefixe" >/dev/null
-tolvane="$(find "$prefixe" -type f -name tolvane -perm -u+x | head -n1)"
+tolvane="$(find "$prefixe" -type f -name tolvane -perm -u+x -print -quit)"
 nu="$build/shell/programme/menu_nu"
 
 mesurer() {  # program, window name
