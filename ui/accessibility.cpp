@@ -6,7 +6,9 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QKeySequence>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
@@ -32,6 +34,31 @@ QAccessibleInterface* detail::AccessibleRole(const QString& className, QObject* 
   if (role.isValid())
     return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
   return nullptr;
+}
+
+namespace {
+
+class ActiveWindowTeller : public QAccessible::ActivationObserver {
+ public:
+  void accessibilityActiveChanged(bool active) override {
+    if (!active) return;
+    // Once the bridge has finished registering with the bus.
+    QTimer::singleShot(0, qApp, [] {
+      QWidget* window = QApplication::activeWindow();
+      if (!window) return;
+      QAccessible::State state;
+      state.active = true;
+      QAccessibleStateChangeEvent event(window, state);
+      QAccessible::updateAccessibility(&event);
+    });
+  }
+};
+
+}  // namespace
+
+void detail::TellActiveWindowWhenReached() {
+  static ActiveWindowTeller teller;
+  QAccessible::installActivationObserver(&teller);
 }
 
 void detail::TellAccessKey(QWidget* button) {

@@ -36,6 +36,7 @@ Application::Application(int& argc, char** argv, NoDisplay noDisplay)
   // Fusion paints a button's own colour, which the games rely on.
   QApplication::setStyle(new Style(QStyleFactory::create("Fusion")));
   QAccessible::installFactory(AccessibleRole);
+  TellActiveWindowWhenReached();
   // The system's sans-serif at 8 points, semi-condensed so that captions take
   // the widths the layouts were drawn for.
   QFont font(QStringLiteral("Sans Serif"));

@@ -802,8 +802,7 @@ def main():
     try:
         session.demarrer(os.path.abspath(sys.argv[1]))
         if joueur.entendre(MENU, 20) is None:
-            # The menu may be active before Qt's bridge has reached the
-            # accessibility bus, and Orca never hears of it: once more.
+            print("-- the menu was not heard when it opened: activated again", flush=True)
             session.reactiver(r"^Tolvane    \[ Juin 2002 \]$")
             session.parole.attendre(MENU, 40)
         session.parole.silence(1.0)

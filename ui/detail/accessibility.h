@@ -18,6 +18,11 @@ namespace ui::detail {
 // reads as a filler, said by its name alone.
 QAccessibleInterface* AccessibleRole(const QString& className, QObject* object);
 
+// Qt reaches the accessibility bus some milliseconds after it starts: a
+// window activated before then is told again once it is reached, or a screen
+// reader would never hear the first window's title.
+void TellActiveWindowWhenReached();
+
 // A screen reader says a button's access key only when asked: its description
 // says it ("Alt+M").
 void TellAccessKey(QWidget* button);
