@@ -37,8 +37,11 @@ struct PositionCarre {
     for (int k = 1; k <= 8; ++k) {
       std::string texte = "77" + std::to_string(k);
       bool reste = false;
-      for (const auto& [ligne, sien] : lignes)
-        if (ligne == k) texte = sien, reste = true;
+      for (const auto& [ligne, sien] : lignes) {
+        if (ligne != k) continue;
+        texte = sien;
+        reste = true;
+      }
       if (!reste) prises.push_back(k);
       contenu += "\"" + texte + "\"" + (k == 8 ? "\n" : ",");
     }
@@ -46,7 +49,7 @@ struct PositionCarre {
     jeu.NouvellePartie(dossier.repertoire());
     for (std::size_t i = 0; i < prises.size(); ++i) {
       const int k = prises[i];
-      Nombre(jeu, 769 + k);
+      Nombre(jeu, 769 + k);  // one below 77k
       if (static_cast<int>(i) < vous) {
         Jouer(jeu, 1, 1, k);
         continue;
