@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Calculs.h"
@@ -225,12 +226,15 @@ TEST_F(JeuTrappeCoupDuProgramme, PlaysAndReportsTheMove) {
 }
 
 TEST_F(JeuTrappeCoupDuProgramme, ReachingItsSecretScoresFiveEvenOnTheEighteenthMove) {
-  // The number at 9 after these moves, the computer to play.
-  for (const char* partie : {"-7 M *3", "+3 M *4 M /2 M +8 M /1 M *7 M -9 M +6 M /5"}) {
+  // The number at 9 after these moves, the computer to play its fourth or its
+  // eighteenth.
+  const std::pair<const char*, int> parties[] = {
+      {"-7 M *3", 3}, {"+3 M *4 M /2 M +8 M /1 M *7 M -9 M +6 M /5", 17}};
+  for (const auto& [partie, coups] : parties) {
     SCOPED_TRACE(partie);
     JeuTrappe jeu = PositionTrappe::Joue(20, 45, partie, PositionTrappe::Suite());
     ASSERT_EQ(jeu.NombreCalcul(), 9);
-    const int coups = jeu.NombreCoups();
+    ASSERT_EQ(jeu.NombreCoups(), coups);
     const ResultatTrappe changements = jeu.CoupDuProgramme();
     EXPECT_EQ(jeu.Message(),
               "j'ai joué * 5   Je marque 5 points, mon nombre secret était = 45, à vous");
