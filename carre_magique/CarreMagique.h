@@ -166,9 +166,6 @@ class CarreMagique {
   // a line taken credited to the side that moved.
   FinDeCoup TerminerCoup();
 
-  // The tests' positions, each one a game can reach under the rules.
-  friend struct PositionCarre;
-
   Plateau grille_;
   TableauDe1<std::string, 8> lignes_;
   TableauDe1<int, 2> scores_;

@@ -110,9 +110,6 @@ class JeuTrappe {
   void TousLesChiffresJoues();
   void FinDePartie();
 
-  // The tests' positions, each one a game can reach under the rules.
-  friend struct PositionTrappe;
-
   // Every side plays each digit once, so at most nineteen moves apply in a
   // game: 64 bits hold every reachable number, and the sum of the history,
   // exactly.

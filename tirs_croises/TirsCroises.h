@@ -120,9 +120,6 @@ class TirsCroises {
   std::int16_t Prendre(int ligne, int colonne, std::int16_t& score, std::int16_t& ligneCamp,
                        std::int16_t& colonneCamp, QuiJoue suivant);
 
-  // The tests' positions, each one a game can reach under the rules.
-  friend struct PositionTirs;
-
   GrilleTirs grille_;
   std::int16_t scoreMoi_ = 0;
   std::int16_t scoreVous_ = 0;

@@ -40,7 +40,7 @@ class CarreMagiquePartie : public Essai {
   }
   // Only these lines are left to take; the player took the others.
   void Restent(std::vector<std::pair<int, std::string>> lignes) {
-    PositionCarre::Restent(jeu, lignes, 8);
+    PositionCarre::Restent(jeu, dossier, lignes, 8);
   }
   void Choisir(char signe, int chiffre) {
     jeu.ChoisirOperation(static_cast<int>(std::string("+-*/").find(signe)));
@@ -246,8 +246,8 @@ TEST_F(CarreMagiquePartie, PlayerMovesApplyTheOperationOrAreRefused) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::to_string(c.avant) + c.signe + std::to_string(c.chiffre));
-    PositionCarre::Nombre(jeu, c.avant);
-    PositionCarre::DernierCoupDe(jeu, 2);
+    PositionCarre::MachineEnDernier(jeu, dossier);
+    PositionCarre::EnCours(jeu, c.avant, QuiJoue::Vous);
     Choisir(c.signe, c.chiffre);
     const CarreMagique avant = jeu;
     const CoupJoueur coup = jeu.JouerCoup();
@@ -272,9 +272,8 @@ TEST_F(CarreMagiquePartie, NoDigitDoesNothingAndNoOperationLeavesTheNumber) {
   EXPECT_EQ(jeu.Nombre(), 40);
 
   CarreMagique neuf;  // no operation chosen yet in the run
-  neuf.NouvellePartie(dossier.repertoire());
-  PositionCarre::Nombre(neuf, 40);
-  PositionCarre::DernierCoupDe(neuf, 2);
+  PositionCarre::MachineEnDernier(neuf, dossier);
+  PositionCarre::EnCours(neuf, 40, QuiJoue::Vous);
   neuf.ChoisirChiffre(4);
   const CoupJoueur coup = neuf.JouerCoup();
   EXPECT_EQ(coup.issue, Issue::Joue);
@@ -285,8 +284,8 @@ TEST_F(CarreMagiquePartie, NoDigitDoesNothingAndNoOperationLeavesTheNumber) {
 }
 
 TEST_F(CarreMagiquePartie, TheOperationStaysInForceAfterAMove) {
-  Choisir('*', 3);
   PositionCarre::Nombre(jeu, 2);
+  Choisir('*', 3);
   jeu.JouerCoup();
   EXPECT_EQ(jeu.Nombre(), 6);
   jeu.ChoisirChiffre(6);  // only a digit
@@ -408,8 +407,7 @@ TEST_F(CarreMagiquePartie, TheComputerPlaysTheFirstTakingMoveInSearchOrder) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.message);
-    jeu.NouvellePartie(dossier.repertoire());
-    PositionCarre::Restent(jeu, c.lignes, 0);
+    PositionCarre::Restent(jeu, dossier, c.lignes, 0);
     PositionCarre::EnCours(jeu, c.avant, QuiJoue::Moi);
     const CoupMachine coup = jeu.CoupOrdinateur();
     EXPECT_EQ(coup.message, c.message);
@@ -444,8 +442,9 @@ TEST_F(CarreMagiquePartie, WithNoTakingMoveTheComputerDrawsAnAllowedOne) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.message);
-    jeu.NouvellePartie(dossier.repertoire());
-    PositionCarre::Prises(jeu, {3}, 1);
+    std::vector<std::pair<int, std::string>> lignes = PositionCarre::LignesDuCarre();
+    lignes.erase(lignes.begin() + 2);  // line 3, taken by the player
+    PositionCarre::Restent(jeu, dossier, lignes, 1);
     PositionCarre::EnCours(jeu, c.avant, QuiJoue::Moi);
     ImposerTirages(c.tirages);
     const CoupMachine coup = jeu.CoupOrdinateur();
@@ -648,8 +647,7 @@ TEST_F(CarreMagiquePartie, TheEighthLineEndsTheGameWithTheResult) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.resultat);
-    jeu.NouvellePartie(dossier.repertoire());
-    PositionCarre::Restent(jeu, {{5, "159"}}, c.vous);
+    PositionCarre::Restent(jeu, dossier, {{5, "159"}}, c.vous);
     ASSERT_EQ(jeu.Scores(2), c.moi);
     // The last line, 951, taken by the player's "+ 1" or the computer's.
     PositionCarre::EnCours(jeu, 950, c.camp == 1 ? QuiJoue::Vous : QuiJoue::Moi);
@@ -842,7 +840,7 @@ TEST_F(CarreMagiquePartie, LinesTakenAndTheStateAreWorded) {
   EXPECT_EQ(machine.fin.annonce, "Je prends " + CarreMagique::NomLigne(machine.fin.ligne));
 
   // The last line: the count of each side's lines comes with the result.
-  PositionCarre::Restent(jeu, {{8, "357"}}, 1);  // the player took the first of the seven
+  PositionCarre::Restent(jeu, dossier, {{8, "357"}}, 1);  // the player took the first of the seven
   PositionCarre::EnCours(jeu, 350, QuiJoue::Vous);
   Choisir('+', 7);
   const FinDeCoup fin = jeu.JouerCoup().fin;

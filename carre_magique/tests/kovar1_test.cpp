@@ -14,13 +14,15 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "Calculs.h"
 #include "Essai.h"
-#include "PositionCarre.h"
 #include "kovar.h"
 #include "testui.h"
 
@@ -195,20 +197,39 @@ TEST_F(Kovar1, TheComputerBeginsAndEachSidePaintsTheLinesItTakes) {
 }
 
 TEST_F(Kovar1, TheLastLineShowsTheResultAndLaterMovesShowItAgain) {
+  // Lines 151 to 157 beside the column C, 159: after each "* 1" of the
+  // player the computer's "+ 1" takes the next of them, seven in all.
+  dossier.Ecrire("8,1,6\n3,5,7\n4,9,2\n151,152,153,154,159,155,156,157\n");
   QWidget* w = Ouvrir();
   MoiCommenceA(w, 150);
-  PositionCarre::Restent(jeu, {{5, "159"}}, 0);  // the computer took the other seven
+  Click(w, "Option2(2)");
+  for (int fois = 0; fois < 7; ++fois) {
+    Click(w, "Option3(0)");
+    Click(w, "Command2");
+  }
+  ASSERT_EQ(jeu.Scores(2), 7);
+  ASSERT_EQ(Caption(w, "Text1"), "157");
   Click(w, "Option2(0)");
-  Click(w, "Option3(8)");
-  const std::size_t avant = testui::ToldSoFar(w);
+  Click(w, "Option3(1)");
+  testui::ToldSoFar(w);
+  const std::vector<std::string> avant = testui::Told(w);
   Click(w, "Command2");  // 159 takes the last line
   EXPECT_EQ(Caption(w, "Label2"), "Je gagne");
-  // The number, the line, then the verdict with each side's lines.
-  EXPECT_EQ(testui::ToldSince(w, avant),
-            (std::vector<std::string>{
-                "Chiffre pour Calcul 159", "Vous prenez la colonne C", "Je gagne",
-                "Vous 1 ligne : la colonne C ; moi 7 lignes : la ligne 2, la ligne 3, la ligne 4, "
-                "la colonne B, la colonne D, la diagonale de B2 à D4, la diagonale de D2 à B4"}));
+  // The number, the line, then the verdict with each side's lines. The moves
+  // before told more than the window keeps: what is new follows what is left
+  // of them.
+  testui::ToldSoFar(w);
+  const std::vector<std::string> apres = testui::Told(w);
+  std::size_t garde = std::min(avant.size(), apres.size());
+  while (garde > 0 &&
+         !std::equal(avant.end() - static_cast<std::ptrdiff_t>(garde), avant.end(), apres.begin()))
+    --garde;
+  EXPECT_EQ(
+      std::vector<std::string>(apres.begin() + static_cast<std::ptrdiff_t>(garde), apres.end()),
+      (std::vector<std::string>{
+          "Chiffre pour Calcul 159", "Vous prenez la colonne C", "Je gagne",
+          "Vous 1 ligne : la colonne C ; moi 7 lignes : la ligne 2, la ligne 3, la ligne 4, "
+          "la colonne B, la colonne D, la diagonale de B2 à D4, la diagonale de D2 à B4"}));
   EXPECT_EQ(Couleur(w, 2), kVous);
   EXPECT_TRUE(Checked(w, "Option1(0)"));  // the turn does not pass
 

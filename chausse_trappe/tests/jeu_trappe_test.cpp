@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Calculs.h"
@@ -20,6 +22,18 @@ namespace {
 JeuTrappe Partie(int secretJoueur, int secretProgramme) {
   return PositionTrappe::Partie(secretJoueur, secretProgramme);
 }
+
+// Games played to the proposals, 41 the player's secret and the computer's
+// 55 unless said, each named by the computer's proposal that follows.
+constexpr const char* kPropose40 = "*4 M /7 M *3 M /6 M /8 M *2 M +5 M +1 M -9 M";
+constexpr const char* kPropose41 = "/9 M /8 M /6 M /4 M /3 M -2 M *5 M *1 M /7 M";
+constexpr const char* kPropose42 = "M /8 M +7 M /5 M -9 M *3 M -4 M +6 M /1 M /2 M";
+constexpr const char* kPropose43 = "-7 M -5 M -2 M /8 M *9 M *3 M /4 M +1 M /6 M";
+constexpr const char* kPropose45 = "M /6 M /7 M -5 M *2 M +1 M -9 M +8 M -3 M *4 M";
+constexpr const char* kPropose80 = "M +2 M /9 M /8 M -7 M /6 M -3 M *5 M +4 M *1 M";
+constexpr const char* kPropose21Vers20 = "M -1 M *2 M +4 M +8 M +9 M +5 M -3 M /6 M -7 M";
+// Results that add up to -12.
+constexpr const char* kProposeMoins2 = "-8 M -9 M -2 M /3 M /7 M -5 M /4 M -6 M *1 M";
 
 using JeuTrappeAppliquer = Essai;
 using JeuTrappeChercherCoup = Essai;
@@ -50,13 +64,16 @@ TEST_F(JeuTrappeAppliquer, NumberIsTheLeftOperandAndDivisionRoundsDown) {
 }
 
 TEST_F(JeuTrappeNouvellePartie, DrawsBothSecretsAndKeepsScoresAndHistory) {
-  // After earlier games, one that the player wins: 1 + 5, the computer's 6 * 7
+  // After a first game, one that the player wins: 1 + 5, the computer's 6 * 7
   // toward 40, then 42 - 9 reaches the player's secret.
-  JeuTrappe jeu = PositionTrappe::Partie(33, 40, PositionTrappe::Suite(7, 4, {0, 0, 0, -12}));
+  JeuTrappe jeu = PositionTrappe::Partie(33, 40, PositionTrappe::Suite());
   jeu.CoupDuJoueur(5, 1);
   jeu.CoupDuProgramme();
   jeu.TourDuJoueur();
   ASSERT_TRUE(jeu.CoupDuJoueur(9, 2).partieFinie);
+  std::array<std::int64_t, 10> historique = PositionTrappe::kHistoriqueSuite;
+  historique[0] = 6;  // this game's two results over the first game's
+  historique[1] = 33;
 
   ImposerTirages({0.0f, 0.99999994f});
   const ResultatTrappe partie = jeu.NouvellePartie();
@@ -72,15 +89,15 @@ TEST_F(JeuTrappeNouvellePartie, DrawsBothSecretsAndKeepsScoresAndHistory) {
   EXPECT_EQ(jeu.Message(), "Qui joue en 1er ?");
   EXPECT_EQ(jeu.Joueur().ChiffreJoue, (std::array<std::int16_t, 10>{}));
   EXPECT_EQ(jeu.Programme().ChiffreJoue, (std::array<std::int16_t, 10>{}));
-  EXPECT_EQ(jeu.Joueur().Score, 12);
-  EXPECT_EQ(jeu.Programme().Score, 4);
-  EXPECT_EQ(jeu.Historique()[0], 6);
-  EXPECT_EQ(jeu.Historique()[3], -12);
+  EXPECT_EQ(jeu.Joueur().Score, 8);
+  EXPECT_EQ(jeu.Programme().Score, 0);
+  EXPECT_EQ(jeu.Historique(), historique);
 }
 
 TEST_F(JeuTrappeCoupDuJoueur, ReachingTheOwnSecretScoresFiveAndEndsWithoutCounting) {
   // Even on the last move, no guessing stage follows.
-  JeuTrappe jeu = PositionTrappe::EnJeu(45, 60, 40, 17);
+  JeuTrappe jeu = PositionTrappe::DixSeptCoups();
+  jeu.TourDuJoueur();
   const ResultatTrappe coup = jeu.CoupDuJoueur(5, 1);
   EXPECT_EQ(coup.issue, Issue::Joue);
   EXPECT_TRUE(coup.partieFinie);
@@ -92,12 +109,12 @@ TEST_F(JeuTrappeCoupDuJoueur, ReachingTheOwnSecretScoresFiveAndEndsWithoutCounti
   EXPECT_EQ(jeu.Etape(), EtapeFinie);
   EXPECT_EQ(jeu.NombreCoups(), 17);
   EXPECT_EQ(jeu.Joueur().ChiffreJoue[5], 0);
-  EXPECT_EQ(jeu.Historique()[0], 45);
+  EXPECT_EQ(jeu.Historique()[9], 45);
 }
 
 TEST_F(JeuTrappeCoupDuJoueur, TheEighteenthMoveEntersTheGuessingStageAndStillPasses) {
-  JeuTrappe jeu = PositionTrappe::EnJeu(45, 60, 1, 17);
-  const ResultatTrappe coup = jeu.CoupDuJoueur(2, 3);
+  JeuTrappe jeu = PositionTrappe::DixSeptCoups();
+  const ResultatTrappe coup = jeu.CoupDuJoueur(5, 3);
   EXPECT_EQ(coup.issue, Issue::Joue);
   EXPECT_TRUE(coup.tousLesChiffresJoues);
   EXPECT_FALSE(coup.partieFinie);
@@ -105,43 +122,48 @@ TEST_F(JeuTrappeCoupDuJoueur, TheEighteenthMoveEntersTheGuessingStageAndStillPas
   EXPECT_EQ(jeu.Etape(), EtapePropositions);
   EXPECT_EQ(jeu.Message(), kTousJoues);
   EXPECT_EQ(coup.message, kTousJoues);
-  EXPECT_EQ(jeu.Joueur().ChiffreJoue[2], 1);
+  EXPECT_EQ(jeu.Joueur().ChiffreJoue[5], 1);
   EXPECT_EQ(jeu.Trait(), QuiJoue::Moi);  // the computer answers, with the stage's message
 }
 
 TEST_F(JeuTrappeCoupDuJoueur, TheComputersSecretCountsForNothing) {
-  JeuTrappe jeu = PositionTrappe::EnJeu(45, 29, 20, 0);  // "+ 9" gives the computer's secret
-  const ResultatTrappe coup = jeu.CoupDuJoueur(9, 1);
+  // 1 + 9, 10 * 5, the computer's 50 / 2; then "+ 4" gives the computer's secret.
+  JeuTrappe jeu = PositionTrappe::Joue(45, 29, "M *5 M");
+  const std::string message = jeu.Message();
+  jeu.TourDuJoueur();
+  const ResultatTrappe coup = jeu.CoupDuJoueur(4, 1);
   EXPECT_EQ(coup.issue, Issue::Joue);
   EXPECT_FALSE(coup.partieFinie);
   EXPECT_EQ(jeu.NombreCalcul(), 29);
-  EXPECT_EQ(jeu.NombreCoups(), 1);
+  EXPECT_EQ(jeu.NombreCoups(), 4);
   EXPECT_EQ(jeu.Etape(), EtapeJeu);
   EXPECT_EQ(jeu.Joueur().Score + jeu.Programme().Score, 0);
-  EXPECT_EQ(jeu.Message(), "Qui joue en 1er ?");  // the computer's reply writes it
+  EXPECT_EQ(jeu.Message(), message);  // the computer's reply writes it
 }
 
 TEST_F(JeuTrappeCoupDuJoueur, StoresItsResultAtTheHistoryIndexAndKeepsNothingPastTheTenth) {
-  JeuTrappe jeu = Partie(98, 99);
-  PositionTrappe::SeulsLibres(jeu, {});  // the computer's answers leave the number alone
-  jeu.CoupDuJoueur(4, 1);                // before any start of the turn: entry 0
+  JeuTrappe jeu = Partie(98, 97);
+  jeu.CoupDuJoueur(4, 1);  // before any start of the turn: entry 0
   EXPECT_EQ(jeu.Historique()[0], 5);
-  jeu.CoupDuProgramme();
+  jeu.CoupDuProgramme();  // 5 * 9
   jeu.TourDuJoueur();
   jeu.CoupDuJoueur(3, 3);
-  EXPECT_EQ(jeu.Historique()[1], 15);
+  EXPECT_EQ(jeu.Historique()[1], 135);
 
   // The player passes until the index has moved past the ten entries.
   while (jeu.RangHistorique() < 10) {
     jeu.CoupDuProgramme();
+    ASSERT_EQ(jeu.Etape(), EtapeJeu);
     jeu.TourDuJoueur();
   }
   const auto historique = jeu.Historique();
-  const ResultatTrappe coup = jeu.CoupDuJoueur(2, 2);
+  const std::int64_t nombre = jeu.NombreCalcul();
+  const int coups = jeu.NombreCoups();
+  const ResultatTrappe coup = jeu.CoupDuJoueur(2, 1);
   EXPECT_EQ(coup.issue, Issue::Joue);
   EXPECT_FALSE(coup.partieFinie);
-  EXPECT_EQ(jeu.NombreCalcul(), 13);
-  EXPECT_EQ(jeu.NombreCoups(), 3);
+  EXPECT_EQ(jeu.NombreCalcul(), nombre + 2);
+  EXPECT_EQ(jeu.NombreCoups(), coups + 1);
   EXPECT_EQ(jeu.Historique(), historique);
 }
 
@@ -187,9 +209,7 @@ TEST_F(JeuTrappeChercherCoup, ClosestMoveLaterOnTiesStoppingAtTheFirstExactHit) 
     EXPECT_EQ(coup->operation, c.attendu.operation) << c.nombre << " vers " << c.secret;
     EXPECT_EQ(coup->resultat, c.attendu.resultat) << c.nombre << " vers " << c.secret;
   }
-  JeuTrappe jeu = Partie(20, 50);
-  PositionTrappe::SeulsLibres(jeu, {});
-  EXPECT_FALSE(jeu.ChercherCoup().has_value());
+  EXPECT_FALSE(PositionTrappe::NeufChiffresDeLaMachine().ChercherCoup().has_value());
 }
 
 TEST_F(JeuTrappeCoupDuProgramme, PlaysAndReportsTheMove) {
@@ -206,13 +226,20 @@ TEST_F(JeuTrappeCoupDuProgramme, PlaysAndReportsTheMove) {
 }
 
 TEST_F(JeuTrappeCoupDuProgramme, ReachingItsSecretScoresFiveEvenOnTheEighteenthMove) {
-  for (const int coups : {3, 17}) {
-    JeuTrappe jeu = PositionTrappe::EnJeu(20, 45, 9, coups, PositionTrappe::Suite(2, 0));
+  // The number at 9 after these moves, the computer to play its fourth or its
+  // eighteenth.
+  const std::pair<const char*, int> parties[] = {
+      {"-7 M *3", 3}, {"+3 M *4 M /2 M +8 M /1 M *7 M -9 M +6 M /5", 17}};
+  for (const auto& [partie, coups] : parties) {
+    SCOPED_TRACE(partie);
+    JeuTrappe jeu = PositionTrappe::Joue(20, 45, partie, PositionTrappe::Suite());
+    ASSERT_EQ(jeu.NombreCalcul(), 9);
+    ASSERT_EQ(jeu.NombreCoups(), coups);
     const ResultatTrappe changements = jeu.CoupDuProgramme();
     EXPECT_EQ(jeu.Message(),
               "j'ai joué * 5   Je marque 5 points, mon nombre secret était = 45, à vous");
     EXPECT_EQ(jeu.Programme().Score, 5);
-    EXPECT_EQ(jeu.Joueur().Score, 2);
+    EXPECT_EQ(jeu.Joueur().Score, 3);
     EXPECT_EQ(jeu.Etape(), EtapeFinie);
     EXPECT_EQ(jeu.NombreCoups(), coups + 1);
     EXPECT_TRUE(changements.partieFinie);
@@ -221,7 +248,7 @@ TEST_F(JeuTrappeCoupDuProgramme, ReachingItsSecretScoresFiveEvenOnTheEighteenthM
 }
 
 TEST_F(JeuTrappeCoupDuProgramme, ThePlayersSecretCountsForNothing) {
-  JeuTrappe jeu = PositionTrappe::EnJeu(45, 50, 90, 0);  // "/ 2" gives 45
+  JeuTrappe jeu = PositionTrappe::Joue(45, 50, "+4");  // "* 9" gives 45
   jeu.CoupDuProgramme();
   EXPECT_EQ(jeu.NombreCalcul(), 45);
   EXPECT_EQ(jeu.Joueur().Score, 0);
@@ -229,10 +256,11 @@ TEST_F(JeuTrappeCoupDuProgramme, ThePlayersSecretCountsForNothing) {
 }
 
 TEST_F(JeuTrappeCoupDuProgramme, FromTheEighteenthMoveOnItOnlyCallsForProposals) {
-  JeuTrappe jeu = PositionTrappe::EnJeu(45, 50, 1, 17);
-  PositionTrappe::SeulsLibres(jeu, {1});
+  // The player's nine digits played, the computer's all but its 1.
+  JeuTrappe jeu = PositionTrappe::Joue(45, 50, "/7 M +9 M +6 M +8 M *2 M *1 M /3 M /5 M *4");
+  ASSERT_EQ(jeu.NombreCalcul(), 80);
   ResultatTrappe changements = jeu.CoupDuProgramme();  // its move is not reported
-  EXPECT_EQ(jeu.NombreCalcul(), 2);
+  EXPECT_EQ(jeu.NombreCalcul(), 79);                   // 80 - 1
   EXPECT_EQ(jeu.NombreCoups(), 18);
   EXPECT_EQ(jeu.Etape(), EtapePropositions);
   EXPECT_EQ(jeu.Message(), kTousJoues + ", à vous");
@@ -243,21 +271,31 @@ TEST_F(JeuTrappePartie, NothingChangesAGameOnceItIsOver) {
   // Each way a game ends; then every operation that could score is tried.
   struct Cas {
     const char* nom;
-    std::function<void(JeuTrappe&)> finir;
+    std::function<JeuTrappe()> finir;
   };
   const std::vector<Cas> cas = {
-      {"the player reaches its secret", [](JeuTrappe& j) { j.CoupDuJoueur(9, 1); }},  // 21 + 9
-      {"the computer reaches its secret", [](JeuTrappe& j) { j.CoupDuProgramme(); }},
+      {"the player reaches its secret",
+       [] {
+         JeuTrappe j = PositionTrappe::DixSeptCoups();
+         j.CoupDuJoueur(5, 1);  // 40 + 5
+         return j;
+       }},
+      {"the computer reaches its secret",
+       [] {
+         JeuTrappe j = PositionTrappe::Joue(20, 45, "-7 M *3");
+         j.CoupDuProgramme();  // 9 * 5
+         return j;
+       }},
       {"the proposals are judged",
-       [](JeuTrappe& j) {
-         j = PositionTrappe::Propositions(30, 30, {});
+       [] {
+         JeuTrappe j = PositionTrappe::Joue(41, 55, kPropose41);
          j.JugerPropositions("50");
+         return j;
        }},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    JeuTrappe jeu = PositionTrappe::EnJeu(30, 30, 21, 0);
-    c.finir(jeu);
+    JeuTrappe jeu = c.finir();
     ASSERT_EQ(jeu.Etape(), EtapeFinie);
     const JeuTrappe fini = jeu;
     for (int fois = 0; fois < 3; ++fois) {
@@ -290,14 +328,14 @@ TEST_F(JeuTrappePartie, OperationsOutOfTurnOrRefusedChangeNothing) {
   const auto apresJoueur = [](JeuTrappe& j) { j.CoupDuJoueur(2, 1); };
   const auto apresMachine = [](JeuTrappe& j) { j.CoupDuProgramme(); };
   const auto tourCommence = [](JeuTrappe& j) { j.TourDuJoueur(); };
-  const auto propositions = [](JeuTrappe& j) { j = PositionTrappe::Propositions(45, 60, {}); };
+  const auto propositions = [](JeuTrappe& j) { j = PositionTrappe::Joue(41, 55, kPropose41); };
   // The player's eighteenth move: the guessing stage, the computer to answer.
   const auto dixHuitieme = [](JeuTrappe& j) {
-    j = PositionTrappe::EnJeu(45, 60, 1, 17);
-    j.CoupDuJoueur(1, 1);
+    j = PositionTrappe::DixSeptCoups();
+    j.CoupDuJoueur(5, 2);
   };
   const auto finie = [](JeuTrappe& j) {  // 40 + 5 reaches the player's secret
-    j = PositionTrappe::EnJeu(45, 60, 40, 0);
+    j = PositionTrappe::DixSeptCoups();
     j.CoupDuJoueur(5, 1);
   };
   VerifierRefus<JeuTrappe>(
@@ -337,14 +375,14 @@ TEST_F(JeuTrappePartie, ThePlayerMayPass) {
 }
 
 TEST_F(JeuTrappeCoupDuProgramme, WithNoDigitLeftItPlaysNothingAndSaysSo) {
-  JeuTrappe jeu = PositionTrappe::EnJeu(45, 50, 33, 9);
-  PositionTrappe::SeulsLibres(jeu, {});
+  JeuTrappe jeu = PositionTrappe::NeufChiffresDeLaMachine();
+  jeu.TourDuJoueur();  // and the player passes
   const JeuTrappe avant = jeu;
   const ResultatTrappe changements = jeu.CoupDuProgramme();
   EXPECT_EQ(jeu.Message(), "Je n'ai plus de chiffre disponible, à vous");
   EXPECT_EQ(jeu.Trait(), QuiJoue::Vous);  // the turn passes all the same
-  EXPECT_EQ(jeu.NombreCalcul(), 33);
-  EXPECT_EQ(jeu.NombreCoups(), 9);
+  EXPECT_EQ(jeu.NombreCalcul(), 53);
+  EXPECT_EQ(jeu.NombreCoups(), 11);
   EXPECT_EQ(jeu.Programme(), avant.Programme());
   EXPECT_EQ(jeu.Joueur(), avant.Joueur());
   EXPECT_EQ(jeu.Historique(), avant.Historique());
@@ -352,14 +390,12 @@ TEST_F(JeuTrappeCoupDuProgramme, WithNoDigitLeftItPlaysNothingAndSaysSo) {
   EXPECT_FALSE(changements.tousLesChiffresJoues || changements.partieFinie);
 }
 
-// A game where the proposal of the computer is p: the history sums to 9 p.
-JeuTrappe Propositions(int secretJoueur, int secretProgramme, std::int64_t p,
-                       JeuTrappe suite = {}) {
-  return PositionTrappe::Propositions(secretJoueur, secretProgramme, {0, 0, 0, 0, 9 * p}, suite);
-}
+// The player's results 20, 20, 5, 31, 228, 53, 6, 36 and 36: the computer
+// proposes 48.
+constexpr const char* kExemple = "M *2 M /3 M /7 M -9 M *6 M -4 M /8 M *1 M -5 M";
 
 TEST_F(JeuTrappeJugerPropositions, TheWorkedExample) {
-  JeuTrappe jeu = PositionTrappe::Propositions(47, 55, {0, 30, 45, 60, 52, 48, 50, 49, 51, 47});
+  JeuTrappe jeu = PositionTrappe::Joue(47, 55, kExemple);
   const ResultatTrappe changements = jeu.JugerPropositions("52");
   EXPECT_EQ(changements.message,
             "Moi je vous propose : 48, Mon nombre secret était : 55, Je marque 1 point");
@@ -373,51 +409,53 @@ TEST_F(JeuTrappeJugerPropositions, VerdictsInTheirOrder) {
   struct Cas {
     const char* texte;
     int secretProgramme;
+    const char* partie;
     std::int64_t proposition;
-    int secretJoueur;
     const char* verdict;
     int pointsJoueur, pointsProgramme;
   };
+  // 41 the player's secret; after a first game the player won 3 to 0.
   const Cas cas[] = {
-      {"55", 55, 41, 41, "Egalité", 0, 0},  // both exact
-      {"51", 55, 45, 41, "Egalité", 0, 0},  // 4 and 4
-      {"55", 55, 40, 41, "Vous marquez 3 points", 3, 0},
-      {"60", 55, 41, 41, "Je marque 3 points", 0, 3},
-      {"54", 55, 45, 41, "Vous marquez 1 point", 1, 0},
-      {"50", 55, 43, 41, "Je marque 1 point", 0, 1},
-      {" 55abc", 55, 40, 41, "Vous marquez 3 points", 3, 0},
-      {"abc", 20, 21, 41, "Egalité", 0, 0},  // counts as 0: 20 from 20
-      {"", 20, 21, 41, "Egalité", 0, 0},
-      {"54.5", 55, 42, 41, "Vous marquez 1 point", 1, 0},  // never exact; 0.5 beats 1
-      {"54,5", 55, 42, 41, "Egalité", 0, 0},               // a comma ends the number: 54
-      {"1e999", 55, 80, 41, "Je marque 1 point", 0, 1},    // past the range of reals
-      {"-1e999", 55, 80, 41, "Je marque 1 point", 0, 1},
+      {"55", 55, kPropose41, 41, "Egalité", 0, 0},  // both exact
+      {"51", 55, kPropose45, 45, "Egalité", 0, 0},  // 4 and 4
+      {"55", 55, kPropose40, 40, "Vous marquez 3 points", 3, 0},
+      {"60", 55, kPropose41, 41, "Je marque 3 points", 0, 3},
+      {"54", 55, kPropose45, 45, "Vous marquez 1 point", 1, 0},
+      {"50", 55, kPropose43, 43, "Je marque 1 point", 0, 1},
+      {" 55abc", 55, kPropose40, 40, "Vous marquez 3 points", 3, 0},
+      {"abc", 20, kPropose21Vers20, 21, "Egalité", 0, 0},  // counts as 0: 20 from 20
+      {"", 20, kPropose21Vers20, 21, "Egalité", 0, 0},
+      {"54.5", 55, kPropose42, 42, "Vous marquez 1 point", 1, 0},  // never exact; 0.5 beats 1
+      {"54,5", 55, kPropose42, 42, "Egalité", 0, 0},               // a comma ends the number: 54
+      {"1e999", 55, kPropose80, 80, "Je marque 1 point", 0, 1},    // past the range of reals
+      {"-1e999", 55, kPropose80, 80, "Je marque 1 point", 0, 1},
   };
   for (const Cas& c : cas) {
-    JeuTrappe jeu = Propositions(c.secretJoueur, c.secretProgramme, c.proposition,
-                                 PositionTrappe::Suite(10, 20));
+    JeuTrappe jeu = PositionTrappe::Joue(41, c.secretProgramme, c.partie, PositionTrappe::Suite());
+    ASSERT_EQ(jeu.Etape(), EtapePropositions) << c.partie;
     jeu.JugerPropositions(c.texte);
     EXPECT_EQ(jeu.Message(), "Moi je vous propose : " + std::to_string(c.proposition) +
                                  ", Mon nombre secret était : " +
                                  std::to_string(c.secretProgramme) + ", " + c.verdict)
         << "\"" << c.texte << "\"";
-    EXPECT_EQ(jeu.Joueur().Score, 10 + c.pointsJoueur) << "\"" << c.texte << "\"";
-    EXPECT_EQ(jeu.Programme().Score, 20 + c.pointsProgramme) << "\"" << c.texte << "\"";
+    EXPECT_EQ(jeu.Joueur().Score, 3 + c.pointsJoueur) << "\"" << c.texte << "\"";
+    EXPECT_EQ(jeu.Programme().Score, c.pointsProgramme) << "\"" << c.texte << "\"";
     EXPECT_EQ(jeu.Etape(), EtapeFinie);
   }
 }
 
 TEST_F(JeuTrappeJugerPropositions, TheAverageRoundsDown) {
-  JeuTrappe jeu = PositionTrappe::Propositions(41, 55, {-10});
+  JeuTrappe jeu = PositionTrappe::Joue(41, 55, kProposeMoins2);
   jeu.JugerPropositions("0");
   EXPECT_EQ(jeu.Message().substr(0, 25), "Moi je vous propose : -2,");
 }
 
-TEST_F(JeuTrappePartie, ResultsPast32767StayExactToTheProposal) {
-  // The computer has played its nine digits first and the number is back at 1.
-  JeuTrappe jeu = PositionTrappe::EnJeu(21, 50, 1, 9);
-  PositionTrappe::SeulsLibres(jeu, {});
-  const int coups[][2] = {{9, 1}, {8, 3}, {7, 3}, {6, 3}, {5, 3}, {4, 3}, {3, 3}, {2, 3}, {1, 4}};
+TEST_F(JeuTrappePartie, NumbersPast32767StayExactToTheProposal) {
+  // The computer has played its nine digits first, the number is 53; the
+  // player's seven moves left multiply it. Only the first of them finds an
+  // entry of the history left: the passes moved the index on.
+  JeuTrappe jeu = PositionTrappe::NeufChiffresDeLaMachine();
+  const int coups[][2] = {{9, 3}, {8, 3}, {7, 3}, {6, 3}, {5, 3}, {4, 3}, {2, 3}};
   for (const auto& coup : coups) {
     jeu.TourDuJoueur();
     const ResultatTrappe resultat = jeu.CoupDuJoueur(coup[0], coup[1]);
@@ -425,15 +463,14 @@ TEST_F(JeuTrappePartie, ResultsPast32767StayExactToTheProposal) {
     ASSERT_FALSE(resultat.partieFinie);
     jeu.CoupDuProgramme();
   }
-  EXPECT_EQ(jeu.NombreCalcul(), 403200);
-  EXPECT_EQ(jeu.Historique(), (std::array<std::int64_t, 10>{0, 10, 80, 560, 3360, 16800, 67200,
-                                                            201600, 403200, 403200}));
+  EXPECT_EQ(jeu.NombreCalcul(), 6410880);
+  EXPECT_EQ(jeu.Historique(), (std::array<std::int64_t, 10>{0, 3, 0, 0, 52, 0, 0, 0, 0, 477}));
   EXPECT_EQ(jeu.Etape(), EtapePropositions);
   EXPECT_EQ(jeu.Message(), kTousJoues + ", à vous");
   jeu.JugerPropositions("50");
-  // 1096010 / 9, rounded down.
+  // 532 / 9, rounded down.
   EXPECT_EQ(jeu.Message(),
-            "Moi je vous propose : 121778, Mon nombre secret était : 50, Vous marquez 3 points");
+            "Moi je vous propose : 59, Mon nombre secret était : 50, Vous marquez 3 points");
 }
 
 }  // namespace
@@ -465,7 +502,7 @@ TEST_F(JeuTrappeDit, TheNumberAfterEveryMoveAndTheStateAreWorded) {
   // Refused, nothing is told.
   EXPECT_EQ(jeu.CoupDuJoueur(1, 1).annonce, "");
 
-  const JeuTrappe devine = PositionTrappe::Propositions(47, 99, {});
+  const JeuTrappe devine = PositionTrappe::Joue(47, 55, kExemple);
   EXPECT_EQ(devine.Situation(0, 0).rfind("Devinez mon nombre secret : vo", 0), 0u);
 }
 

@@ -8,6 +8,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -188,8 +191,8 @@ TEST_F(Kovar2, AWholeGameToTheProposalsThenAnother) {
 }
 
 TEST_F(Kovar2, RepeatedClicksOnVousStartOneTurnAndNothingScoresAfterTheVerdict) {
-  // Entries left by an earlier game.
-  jeu = PositionTrappe::Suite(0, 0, {0, 900, 900, 900, 900, 900, 900, 900, 900, 900});
+  // Entries left by a first game, which the player won 3 to 0.
+  jeu = PositionTrappe::Suite();
   Ouvrir(47, 99);
   // A first click, a second one past the double-click time, a third through
   // the button's own click (the keyboard's and screen readers' way).
@@ -198,10 +201,16 @@ TEST_F(Kovar2, RepeatedClicksOnVousStartOneTurnAndNothingScoresAfterTheVerdict) 
   Click(fenetre, "Option3(0)");
   Find<QRadioButton>(fenetre, "Option3(0)")->click();
   EXPECT_EQ(jeu.RangHistorique(), 1);
-  for (int chiffre = 1; chiffre <= 9; ++chiffre) Jouer(chiffre, 4);
+  std::array<std::int64_t, 10> resultats = PositionTrappe::kHistoriqueSuite;
+  for (int chiffre = 1; chiffre <= 9; ++chiffre) {
+    resultats[static_cast<std::size_t>(chiffre)] = jeu.NombreCalcul() / chiffre;
+    Jouer(chiffre, 4);
+  }
   ASSERT_EQ(Caption(fenetre, "Label2"), kTousJouesAVous);
-  // All nine results of this game are in the history, none of the earlier one.
-  for (std::size_t i = 1; i < 10; ++i) EXPECT_LT(jeu.Historique()[i], 900) << i;
+  // All nine results of this game are in the history, none of the first one.
+  EXPECT_EQ(jeu.Historique(), resultats);
+  for (std::size_t i = 1; i < 10; ++i)
+    EXPECT_NE(resultats[i], PositionTrappe::kHistoriqueSuite[i]) << i;
   Proposer("99");
   const std::string verdict =
       "Moi je vous propose : 10, Mon nombre secret était : 99, Vous marquez 3 points";
@@ -210,16 +219,16 @@ TEST_F(Kovar2, RepeatedClicksOnVousStartOneTurnAndNothingScoresAfterTheVerdict) 
   // Whatever is clicked, the game stays judged; only "Autre partie" goes on.
   for (const char* nom : {"Option3(1)", "Option3(0)", "Option3(1)", "Option3(1)"}) {
     Click(fenetre, nom);
-    EXPECT_EQ(jeu.Joueur().Score, 3) << nom;
+    EXPECT_EQ(jeu.Joueur().Score, 6) << nom;
     EXPECT_EQ(jeu.Programme().Score, 0) << nom;
     EXPECT_EQ(jeu.Etape(), EtapeFinie) << nom;
     EXPECT_EQ(Caption(fenetre, "Label2"), verdict) << nom;
-    EXPECT_EQ(Caption(fenetre, "Label5(0)"), "3") << nom;
+    EXPECT_EQ(Caption(fenetre, "Label5(0)"), "6") << nom;
     EXPECT_EQ(Caption(fenetre, "Command1"), "Autre partie") << nom;
   }
   ImposerTirages({Tirage(33), Tirage(66)});
   Proposer("99");  // the button now starts a new game
-  EXPECT_EQ(jeu.Joueur().Score, 3);
+  EXPECT_EQ(jeu.Joueur().Score, 6);
   EXPECT_EQ(jeu.Etape(), EtapeJeu);
   EXPECT_EQ(Caption(fenetre, "Label2"), "Qui joue en 1er ?");
 }

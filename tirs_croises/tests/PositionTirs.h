@@ -2,53 +2,51 @@
 
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The positions of "Tirs Croisés" that the tests start from. Each is one a
-// game reaches under the rules (cells taken in turn, each side bound to the
-// other's last cell, totals of the cells taken); this is the one place that
-// sets a game's state other than through its operations.
+// The positions of "Tirs Croisés" that the tests start from, each reached
+// through the game's own operations: a grid dealt by imposed draws, the
+// computer's opening, then the player's cells, each answered by the computer.
 
-#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "Essai.h"
 #include "TirsCroises.h"
 
 struct PositionTirs {
-  // The player's turn, not yet begun, on a grid dealt with these rows once the
-  // computer has taken (ligneMoi, colonneMoi) and made its total `scoreMoi`.
-  static TirsCroises AuJoueur(const LignesDeGrille& lignes, int ligneMoi, int colonneMoi,
-                              int scoreMoi = 0, int scoreVous = 0) {
-    TirsCroises jeu = Grille(lignes, scoreMoi, scoreVous);
-    jeu.grille_(ligneMoi, colonneMoi) = 0;
-    jeu.ligneMoi_ = static_cast<std::int16_t>(ligneMoi);
-    jeu.colonneMoi_ = static_cast<std::int16_t>(colonneMoi);
-    jeu.trait_ = QuiJoue::Vous;
+  // A grid dealt with these rows, the computer's opening, then the player's
+  // cells named in `cases` ("E3"), each answered by the computer: the
+  // player's turn, not yet begun.
+  static TirsCroises AuJoueur(const LignesDeGrille& lignes, const std::vector<std::string>& cases) {
+    TirsCroises jeu = AuProgramme(lignes, cases);
+    Repondre(jeu);  // the opening, when no cell is named
     return jeu;
   }
 
-  // The computer's turn: these rows left (0 for a taken cell) once the player
-  // has taken (ligneVous, colonneVous), answering the computer's last cell
-  // (ligneMoi, colonneMoi) when one is given.
-  static TirsCroises AuProgramme(const LignesDeGrille& lignes, int ligneVous, int colonneVous,
-                                 int scoreMoi = 0, int scoreVous = 0, int ligneMoi = 0,
-                                 int colonneMoi = 0) {
-    TirsCroises jeu = Grille(lignes, scoreMoi, scoreVous);
-    jeu.ligneVous_ = static_cast<std::int16_t>(ligneVous);
-    jeu.colonneVous_ = static_cast<std::int16_t>(colonneVous);
-    jeu.ligneMoi_ = jeu.ligneAutorisee_ = static_cast<std::int16_t>(ligneMoi);
-    jeu.colonneMoi_ = jeu.colonneAutorisee_ = static_cast<std::int16_t>(colonneMoi);
-    jeu.trait_ = QuiJoue::Moi;
+  // The same without the computer's answer to the last cell: the computer's
+  // turn. With no cell at all, the grid just dealt, the computer to open.
+  static TirsCroises AuProgramme(const LignesDeGrille& lignes,
+                                 const std::vector<std::string>& cases) {
+    ImposerTirages(TiragesDeGrille(lignes));
+    TirsCroises jeu;
+    jeu.DistribuerGrille();
+    if (cases.empty()) return jeu;
+    Repondre(jeu);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      if (i > 0) Repondre(jeu);
+      const int ligne = cases[i][1] - '0', colonne = cases[i][0] - 'A' + 1;
+      if (jeu.Grille(ligne, colonne) == 0 || jeu.TourJoueur().issue != Issue::Joue ||
+          jeu.CoupJoueur(TirsCroises::IndexCase(ligne, colonne)).issue != Issue::Joue)
+        throw std::logic_error("the player cannot take " + cases[i]);
+    }
     return jeu;
   }
 
  private:
-  static TirsCroises Grille(const LignesDeGrille& lignes, int scoreMoi, int scoreVous) {
-    TirsCroises jeu;
-    for (int r = 1; r <= 5; ++r)
-      for (int c = 1; c <= 5; ++c)
-        jeu.grille_(r, c) = static_cast<std::int16_t>(lignes[r - 1][c - 1]);
-    jeu.premierCoup_ = false;
-    jeu.scoreMoi_ = static_cast<std::int16_t>(scoreMoi);
-    jeu.scoreVous_ = static_cast<std::int16_t>(scoreVous);
-    return jeu;
+  // The computer's move, which must take a cell.
+  static void Repondre(TirsCroises& jeu) {
+    const ResultatCoupOrdinateur coup = jeu.CoupOrdinateur();
+    if (coup.issue != Issue::Joue || coup.partieFinie)
+      throw std::logic_error("the computer did not take a cell");
   }
 };

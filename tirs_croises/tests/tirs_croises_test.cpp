@@ -95,32 +95,33 @@ TEST_F(TirsCroisesDistribution, RandomDealsHoldEveryDigitAndOnlyDigits) {
 // ---- The player's turn and move ----
 
 TEST_F(TirsCroisesTour, OffersTheRowAndColumnOfTheComputersLastCell) {
-  TirsCroises jeu = PositionTirs::AuJoueur(kExemple, 2, 4);
+  TirsCroises jeu = PositionTirs::AuJoueur(kExemple, {});  // the computer opened on C3
   ResultatTour tour = jeu.TourJoueur();
   EXPECT_EQ(tour.issue, Issue::Joue);
   EXPECT_FALSE(tour.partieFinie);
-  EXPECT_EQ(tour.message, "Vous pouvez jouer ligne 2 ou colonne D");
-  EXPECT_EQ(tour.ligne, 2);
-  EXPECT_EQ(tour.colonne, 4);
-  EXPECT_EQ(jeu.LigneAutorisee(), 2);
-  EXPECT_EQ(jeu.ColonneAutorisee(), 4);
+  EXPECT_EQ(tour.message, "Vous pouvez jouer ligne 3 ou colonne C");
+  EXPECT_EQ(tour.ligne, 3);
+  EXPECT_EQ(tour.colonne, 3);
+  EXPECT_EQ(jeu.LigneAutorisee(), 3);
+  EXPECT_EQ(jeu.ColonneAutorisee(), 3);
 
   // Free cells left in the column only: the message still names both.
-  Lignes lignes = kExemple;
-  for (int c = 0; c < 5; ++c) lignes[1][c] = 0;
-  jeu = PositionTirs::AuJoueur(lignes, 2, 4);
+  jeu = PositionTirs::AuJoueur(kExemple, {"C4", "A2", "E2"});
+  ASSERT_EQ(jeu.LigneMoi() * 10 + jeu.ColonneMoi(), 22);  // the computer's B2
+  for (int c = 1; c <= 5; ++c) ASSERT_EQ(jeu.Grille(2, c), 0) << c;
   tour = jeu.TourJoueur();
   EXPECT_FALSE(tour.partieFinie);
-  EXPECT_EQ(tour.message, "Vous pouvez jouer ligne 2 ou colonne D");
+  EXPECT_EQ(tour.message, "Vous pouvez jouer ligne 2 ou colonne B");
 
   // Then nothing but the computer's own, taken, cell.
-  for (int r = 0; r < 5; ++r) lignes[r][3] = 0;
-  jeu = PositionTirs::AuJoueur(lignes, 2, 4, 0, 1);
+  jeu = PositionTirs::AuJoueur(kExemple, {"C2", "A2", "E1", "B3", "B4"});
+  ASSERT_EQ(jeu.LigneMoi() * 10 + jeu.ColonneMoi(), 22);
+  for (int m = 1; m <= 5; ++m) ASSERT_EQ(jeu.Grille(2, m) + jeu.Grille(m, 2), 0) << m;
   tour = jeu.TourJoueur();
   EXPECT_EQ(tour.issue, Issue::Joue);
   EXPECT_TRUE(tour.partieFinie);
   EXPECT_EQ(tour.message, "Vous ne pouvez plus jouer");
-  EXPECT_EQ(tour.verdict, "Bravo : vous avez gagné !");
+  EXPECT_EQ(tour.verdict, "J'ai gagné");
 }
 
 TEST_F(TirsCroisesCoupJoueur, AcceptsTheOfferedRowOrColumnAndRefusesTheRest) {
@@ -128,19 +129,20 @@ TEST_F(TirsCroisesCoupJoueur, AcceptsTheOfferedRowOrColumnAndRefusesTheRest) {
     int index;
     bool accepte;
   };
-  // Offered: row 2 and column D (index 8 is their crossing, already taken).
+  // The worked example's C3, E3, E2: offered, row 2 and column E (index 9,
+  // their crossing, the computer's last cell); the player has 5.
   const Cas cas[] = {
       {5, true},    // A2: row only
-      {9, true},    // E2: row only
-      {3, true},    // D1: column only
-      {23, true},   // D5: column only
+      {8, true},    // D2: row only
+      {4, true},    // E1: column only
+      {24, true},   // E5: column only
       {0, false},   // A1
-      {14, false},  // E3
-      {24, false},  // E5
-      {4, false},   // E1
+      {12, false},  // C3
+      {18, false},  // D4
+      {20, false},  // A5
   };
   for (const Cas& c : cas) {
-    TirsCroises jeu = PositionTirs::AuJoueur(kExemple, 2, 4, 8, 10);
+    TirsCroises jeu = PositionTirs::AuJoueur(kExemple, {"E3"});
     jeu.TourJoueur();
     const TirsCroises avant = jeu;
     const int r = c.index / 5 + 1, col = c.index % 5 + 1;
@@ -150,8 +152,8 @@ TEST_F(TirsCroisesCoupJoueur, AcceptsTheOfferedRowOrColumnAndRefusesTheRest) {
     EXPECT_EQ(coup.issue, c.accepte ? Issue::Joue : Issue::Refuse) << c.index;
     if (c.accepte) {
       EXPECT_EQ(coup.valeur, valeur);
-      EXPECT_EQ(coup.score, 10 + valeur);
-      EXPECT_EQ(jeu.ScoreVous(), 10 + valeur);
+      EXPECT_EQ(coup.score, 5 + valeur);
+      EXPECT_EQ(jeu.ScoreVous(), 5 + valeur);
       EXPECT_EQ(jeu.Grille(r, col), 0);
       EXPECT_EQ(jeu.LigneVous(), r);
       EXPECT_EQ(jeu.ColonneVous(), col);
@@ -164,18 +166,22 @@ TEST_F(TirsCroisesCoupJoueur, AcceptsTheOfferedRowOrColumnAndRefusesTheRest) {
 }
 
 TEST_F(TirsCroisesVerdict, ComparesTheTotals) {
+  // The totals at the computer's turn, after these cells of the player on the
+  // worked example's grid.
   struct Cas {
+    std::vector<std::string> cases;
     int moi, vous;
     const char* texte;
   };
-  const Cas cas[] = {{30, 29, "J'ai gagné"},
-                     {29, 30, "Bravo : vous avez gagné !"},
-                     {30, 30, "Pas mal : Egalité"},
-                     {0, 0, "Pas mal : Egalité"}};
+  const Cas cas[] = {{{"C5", "B1"}, 17, 16, "J'ai gagné"},
+                     {{"C2", "E2", "B1"}, 23, 24, "Bravo : vous avez gagné !"},
+                     {{"C2", "E2", "B5"}, 23, 23, "Pas mal : Egalité"},
+                     {{}, 0, 0, "Pas mal : Egalité"}};  // just dealt
   for (const Cas& c : cas) {
-    const TirsCroises jeu = PositionTirs::AuProgramme({}, 1, 1, c.moi, c.vous);
+    const TirsCroises jeu = PositionTirs::AuProgramme(kExemple, c.cases);
     EXPECT_EQ(jeu.Verdict(), c.texte);
     EXPECT_EQ(jeu.ScoreMoi(), c.moi);
+    EXPECT_EQ(jeu.ScoreVous(), c.vous);
   }
 }
 
@@ -214,8 +220,9 @@ TEST_F(TirsCroisesCoupOrdinateur, WorkedExample) {
 struct Choix {
   const char* cas;
   Lignes lignes;
-  int ligneVous, colonneVous;  // 0: the first move
-  int ligne, colonne;          // expected
+  // The player's cell answering the computer's opening; 0: the opening itself.
+  int ligneVous, colonneVous;
+  int ligne, colonne;  // expected
   const char* resultat;
 };
 
@@ -250,28 +257,28 @@ TEST_F(TirsCroisesCoupOrdinateur, TakesTheTopValueThenTheWeakestReplyThenTheFirs
        4,
        "J'ai joué D2 , à vous"},
       {"row cell and column cell with equal replies: the row comes first",
-       {{{2, 2, 7, 2, 2}, {2, 2, 2, 2, 2}, {2, 2, 0, 2, 7}, {2, 2, 2, 2, 2}, {2, 2, 2, 2, 2}}},
+       {{{2, 2, 7, 2, 2}, {2, 2, 2, 2, 2}, {9, 2, 2, 2, 7}, {2, 2, 2, 2, 2}, {2, 2, 2, 2, 2}}},
        3,
        3,
        3,
        5,
        "J'ai joué E3 , à vous"},
       {"row cell leaving a 5, column cell leaving a 2: the column cell",
-       {{{2, 2, 7, 2, 2}, {2, 2, 2, 2, 5}, {2, 2, 0, 2, 7}, {2, 2, 2, 2, 2}, {2, 2, 2, 2, 2}}},
+       {{{2, 2, 7, 2, 2}, {2, 2, 2, 2, 5}, {9, 2, 2, 2, 7}, {2, 2, 2, 2, 2}, {2, 2, 2, 2, 2}}},
        3,
        3,
        1,
        3,
        "J'ai joué C1 , à vous"},
       {"a 9 leaving a 9 beats an 8 leaving a 1",
-       {{{0, 9, 1, 1, 1}, {8, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 9, 1, 1, 1}}},
+       {{{1, 9, 1, 1, 1}, {8, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {9, 1, 1, 1, 1}, {1, 9, 1, 1, 1}}},
        1,
        1,
        1,
        2,
        "J'ai joué B1 , à vous"},
       {"only the cells outside the player's row and column are bigger",
-       {{{9, 9, 9, 9, 1}, {9, 9, 9, 9, 1}, {1, 1, 1, 1, 0}, {9, 9, 9, 9, 1}, {9, 9, 9, 9, 2}}},
+       {{{8, 8, 8, 8, 9}, {8, 8, 8, 8, 1}, {1, 1, 1, 1, 1}, {8, 8, 8, 8, 1}, {8, 8, 8, 8, 2}}},
        3,
        5,
        5,
@@ -295,7 +302,8 @@ TEST_F(TirsCroisesCoupOrdinateur, TakesTheTopValueThenTheWeakestReplyThenTheFirs
   for (const Choix& c : choix) {
     TirsCroises jeu = c.ligneVous == 0
                           ? Distribuer(c.lignes)
-                          : PositionTirs::AuProgramme(c.lignes, c.ligneVous, c.colonneVous, 20);
+                          : PositionTirs::AuProgramme(
+                                c.lignes, {TirsCroises::NomCase(c.ligneVous, c.colonneVous)});
     const int avant = jeu.ScoreMoi();
     const int valeur = c.lignes[c.ligne - 1][c.colonne - 1];
     const ResultatCoupOrdinateur coup = jeu.CoupOrdinateur();
@@ -310,10 +318,11 @@ TEST_F(TirsCroisesCoupOrdinateur, TakesTheTopValueThenTheWeakestReplyThenTheFirs
 }
 
 TEST_F(TirsCroisesCoupOrdinateur, BlockedWhenThePlayersRowAndColumnAreTaken) {
-  // The player took D2 last; row 2 and column D are empty, the rest is free.
-  Lignes lignes = kExemple;
-  for (int m = 0; m < 5; ++m) lignes[1][m] = lignes[m][3] = 0;
-  TirsCroises jeu = PositionTirs::AuProgramme(lignes, 2, 4, 30, 25, 3, 5);
+  // The player took B2 last; row 2 and column B are empty, row 3 still free.
+  TirsCroises jeu = PositionTirs::AuProgramme(kExemple, {"C2", "A2", "E3", "B4", "B3", "B2"});
+  for (int m = 1; m <= 5; ++m) ASSERT_EQ(jeu.Grille(2, m) + jeu.Grille(m, 2), 0) << m;
+  const Lignes lignes = Valeurs(jeu);
+  const int ligneMoi = jeu.LigneMoi(), colonneMoi = jeu.ColonneMoi();
 
   const ResultatCoupOrdinateur coup = jeu.CoupOrdinateur();
   EXPECT_EQ(coup.reflexion, "c'est à moi, je réfléchis");
@@ -321,11 +330,11 @@ TEST_F(TirsCroisesCoupOrdinateur, BlockedWhenThePlayersRowAndColumnAreTaken) {
   EXPECT_TRUE(coup.partieFinie);
   EXPECT_EQ(coup.message, "Je ne peux plus jouer");
   EXPECT_EQ(coup.verdict, "J'ai gagné");
-  EXPECT_EQ(jeu.ScoreMoi(), 30);
-  EXPECT_EQ(jeu.ScoreVous(), 25);
+  EXPECT_EQ(jeu.ScoreMoi(), 47);
+  EXPECT_EQ(jeu.ScoreVous(), 27);
   EXPECT_EQ(Valeurs(jeu), lignes);
-  EXPECT_EQ(jeu.LigneMoi(), 3);
-  EXPECT_EQ(jeu.ColonneMoi(), 5);
+  EXPECT_EQ(jeu.LigneMoi(), ligneMoi);
+  EXPECT_EQ(jeu.ColonneMoi(), colonneMoi);
   EXPECT_EQ(jeu.Verdict(), "J'ai gagné");
 
   // Row 3 still holds free cells, but the verdict stands: the player's moves
@@ -359,9 +368,7 @@ TEST_F(TirsCroisesPartie, OperationsOutOfTurnOrAfterTheVerdictChangeNothing) {
   };
   // The computer finds itself blocked, which ends the game (row 3 still free).
   const auto verdict = [](TirsCroises& j) {
-    Lignes lignes = kExemple;
-    for (int m = 0; m < 5; ++m) lignes[1][m] = lignes[m][3] = 0;
-    j = PositionTirs::AuProgramme(lignes, 2, 4, 30, 25, 3, 5);
+    j = PositionTirs::AuProgramme(kExemple, {"C2", "A2", "E3", "B4", "B3", "B2"});
     j.CoupOrdinateur();
   };
   VerifierRefus<TirsCroises>(
@@ -455,22 +462,23 @@ using TirsCroisesDit = Essai;
 // What is told and not shown: each side's cell with its value, what the cell
 // then says, and the state on demand, the offer and the totals in it.
 TEST_F(TirsCroisesDit, EachSidesCellAndTheStateAreWorded) {
-  // D2, worth 8, taken by the computer.
-  TirsCroises jeu = PositionTirs::AuJoueur(kExemple, 2, 4, 8);
-  EXPECT_EQ(jeu.Situation(), "Score Vous 0, Score Moi 8. Restent 24 cases.");
+  // C3, worth 9, taken by the computer.
+  TirsCroises jeu = PositionTirs::AuJoueur(kExemple, {});
+  EXPECT_EQ(jeu.Situation(), "Score Vous 0, Score Moi 9. Restent 24 cases.");
   jeu.TourJoueur();
   EXPECT_EQ(jeu.Situation(),
-            "À vous de jouer, ligne 2 ou colonne D. Score Vous 0, Score Moi 8. Restent 24 cases.");
+            "À vous de jouer, ligne 3 ou colonne C. Score Vous 0, Score Moi 9. Restent 24 cases.");
 
-  const ResultatCoupJoueur vous = jeu.CoupJoueur(TirsCroises::IndexCase(4, 4));  // D4, worth 4
-  EXPECT_EQ(vous.annonce, "Vous prenez D4, valeur 4");
-  EXPECT_EQ(vous.prise, "prise par vous, 4");
-  EXPECT_EQ(jeu.Situation(), "À moi de jouer. Score Vous 4, Score Moi 8. Restent 23 cases.");
+  const ResultatCoupJoueur vous = jeu.CoupJoueur(TirsCroises::IndexCase(4, 3));  // C4, worth 3
+  EXPECT_EQ(vous.annonce, "Vous prenez C4, valeur 3");
+  EXPECT_EQ(vous.prise, "prise par vous, 3");
+  EXPECT_EQ(jeu.Situation(), "À moi de jouer. Score Vous 3, Score Moi 9. Restent 23 cases.");
 
-  const ResultatCoupOrdinateur moi = jeu.CoupOrdinateur();  // the best of row 4 and column D
-  EXPECT_EQ(moi.message, "J'ai joué D5 , à vous");
-  EXPECT_EQ(moi.annonce, "valeur 6");
-  EXPECT_EQ(moi.prise, "prise par moi, 6");
+  // The best of row 4 and column C: C2 and C5, both worth 7 and leaving an 8.
+  const ResultatCoupOrdinateur moi = jeu.CoupOrdinateur();
+  EXPECT_EQ(moi.message, "J'ai joué C2 , à vous");
+  EXPECT_EQ(moi.annonce, "valeur 7");
+  EXPECT_EQ(moi.prise, "prise par moi, 7");
   // Refused, nothing is told.
   EXPECT_EQ(jeu.CoupJoueur(0).annonce, "");
 }
