@@ -75,10 +75,12 @@ ResultatTour TirsCroises::TourJoueur() {
 }
 
 ResultatCoupJoueur TirsCroises::CoupJoueur(int index) {
+  if (index < 0 || index >= 25) return {};
   const int ligne = static_cast<int>(PartieEntiere(index / 5.0)) + 1;
   const int colonne = index % 5 + 1;
+  // A taken cell holds 0: taking it again would give the turn away for nothing.
   if (partieFinie_ || trait_ != QuiJoue::Vous || !tourCommence_ ||
-      (ligne != ligneAutorisee_ && colonne != colonneAutorisee_))
+      (ligne != ligneAutorisee_ && colonne != colonneAutorisee_) || grille_(ligne, colonne) == 0)
     return {};
   const std::int16_t valeur =
       Prendre(ligne, colonne, scoreVous_, ligneVous_, colonneVous_, QuiJoue::Moi);
