@@ -68,6 +68,7 @@ var tolvanePage = (function () {
   document.addEventListener("focusin", function (event) {
     const win = event.target.closest && event.target.closest(".tv-window");
     if (win && !win.hasAttribute("data-active")) raise(win);
+    if (event.target.dataset && event.target.dataset.tid) tell(event.target.dataset.tid, "focus");
   });
 
   // Moved by the title bar, with a mouse, a pen or a finger.
