@@ -61,6 +61,8 @@ var tolvanePage = (function () {
     if (event.target.matches("input[type=radio]")) tell(event.target.dataset.tid, "change");
   });
   document.addEventListener("keydown", function (event) {
+    // Keys held with Control are the browser's: on the desktop no window key takes them.
+    if (event.ctrlKey || event.metaKey) return;
     const win = activeWindow();
     if (win && tell(win.dataset.tid, "key", event.key, event.altKey, event.shiftKey))
       event.preventDefault();
