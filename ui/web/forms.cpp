@@ -107,7 +107,7 @@ void Centre(Element* window) {
 
 // The arrows, Space and Enter go to the grid of the focused cell, or to every
 // grid of the window when nothing has the focus.
-bool GridKeyPressed(Element* window, const std::string& key) {
+bool GridKeyPressed(Element* window, const std::string& key, bool repeat) {
   static const std::pair<const char*, detail::GridKey> keys[] = {
       {"ArrowLeft", detail::GridKey::Left}, {"ArrowRight", detail::GridKey::Right},
       {"ArrowUp", detail::GridKey::Up},     {"ArrowDown", detail::GridKey::Down},
@@ -116,14 +116,16 @@ bool GridKeyPressed(Element* window, const std::string& key) {
                                   [&key](const auto& k) { return key == k.first; });
   if (known == std::end(keys)) return false;
   Element* focused = Focused();
+  const detail::Stroke stroke = repeat ? detail::Stroke::Repeat : detail::Stroke::Down;
   bool handled = false;
   for (const auto& grid : window->grids)
     if (focused ? grid->holds(focused) : true)
-      handled = grid->key(known->second, detail::Stroke::Down, focused) || handled;
+      handled = grid->key(known->second, stroke, focused) || handled;
   return handled;
 }
 
-bool Handle(Element* e, const std::string& type, const std::string& key, bool alt, bool shift) {
+bool Handle(Element* e, const std::string& type, const std::string& key, bool alt, bool shift,
+            bool repeat) {
   if (type == "focus") {
     // The grid's cursor follows the focus, by the arrows, Tab or a click.
     if (e->window)
@@ -145,7 +147,7 @@ bool Handle(Element* e, const std::string& type, const std::string& key, bool al
   }
   if (type == "key" && e->kind == Kind::Window) {
     if (key == "Tab" && !alt) return Tab(e, shift);
-    if (!alt && !shift && GridKeyPressed(e, key)) return true;
+    if (!alt && !shift && GridKeyPressed(e, key, repeat)) return true;
     if (key == "F2" && !alt && e->state) {
       detail::RunHandler(e, [e] { e->telling.add(e->state()); });
       return true;
@@ -167,10 +169,11 @@ namespace web {
 
 // The page's events, told by page.js: which element, what happened. What the
 // handlers had told is said once they have all returned.
-bool Event(int id, const std::string& type, const std::string& key, bool alt, bool shift) {
+bool Event(int id, const std::string& type, const std::string& key, bool alt, bool shift,
+           bool repeat) {
   Element* e = Find(id);
   if (!e) return false;
-  const bool handled = Handle(e, type, key, alt, shift);
+  const bool handled = Handle(e, type, key, alt, shift, repeat);
   if (!detail::InHandler()) TellWaiting();
   return handled;
 }
