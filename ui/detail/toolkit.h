@@ -6,6 +6,7 @@
 // which each back end supplies for its own widgets.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "native.h"
@@ -27,5 +28,16 @@ bool Checked(const Widget* option);
 void Select(Widget* option);
 void Clear(Widget* option);
 std::function<void()> ClickOf(const Widget* option);
+
+// Grids: a cell keeps its place, in its accessible name for good; the window
+// hands the walk its keys and the cells' focus. What the walk tells goes to
+// the window of the cell it is on.
+class GridWalk;
+void PlaceCell(Widget* cell, const std::string& place);
+void KeepGrid(std::unique_ptr<GridWalk> walk);
+bool Focusable(const Widget* control);
+void GiveFocus(Widget* control);
+std::string AccessibleNameOf(const Widget* control);
+void TellIn(Widget* control, const std::string& text);
 
 }  // namespace ui::detail

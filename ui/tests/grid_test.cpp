@@ -74,6 +74,8 @@ TEST_F(UiGrid, EachCellIsNamedByItsPlaceThenWhatItHolds) {
   EXPECT_EQ(g.name(5), "C2, 6");
   g.Command1[4].setCaption("9");
   EXPECT_EQ(g.name(4), "B2, 9") << "follows the caption";
+  g.Command1[3].setCaption("&8");
+  EXPECT_EQ(g.name(3), "A2, 8") << "the caption as read, without its access key mark";
   g.Command1[4].setAccessibleName("prise par moi, 9");
   EXPECT_EQ(g.name(4), "B2, prise par moi, 9") << "what the window says replaces the caption";
   g.Command1[4].setCaption("7");

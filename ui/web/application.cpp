@@ -14,7 +14,8 @@ using emscripten::val;
 namespace ui {
 
 namespace web {
-bool Event(int id, const std::string& type, const std::string& key, bool alt, bool shift);
+bool Event(int id, const std::string& type, const std::string& key, bool alt, bool shift,
+           bool repeat);
 }
 
 struct Application::Impl {};

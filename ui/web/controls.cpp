@@ -40,6 +40,12 @@ void Control::setAccessibleDescription(const std::string& description) {
 }
 
 void Control::setAccessibleName(const std::string& name) {
+  // A cell keeps its place before what the window says of it.
+  if (!widget_->cellPlace.empty()) {
+    widget_->cellSays = name;
+    NameCell(widget_);
+    return;
+  }
   widget_->focusable.call<void>("setAttribute", std::string("aria-label"), name);
 }
 
@@ -58,6 +64,12 @@ void Control::tellChanges(const std::string& name) {
   widget_->tells = true;
   widget_->tellName = name;
   widget_->told = widget_->caption;
+}
+
+void web::NameCell(Element* cell) {
+  if (cell->cellPlace.empty()) return;
+  cell->focusable.call<void>("setAttribute", std::string("aria-label"),
+                             detail::AccessibleNameOf(cell));
 }
 
 Frame::Frame(Container& in, const std::string& name, Place place, const std::string& caption) {
@@ -92,6 +104,7 @@ CommandButton::CommandButton(Container& in, const std::string& name, Place place
 void CommandButton::setCaption(const std::string& caption) {
   widget_->caption = caption;
   ShowCaption(widget_->node, caption);
+  NameCell(widget_);
   if (const char key = detail::AccessKey(caption))
     widget_->node.call<void>("setAttribute", std::string("aria-keyshortcuts"),
                              std::string("Alt+") + static_cast<char>(std::toupper(key)));

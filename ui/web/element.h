@@ -15,6 +15,7 @@
 
 #include "colours.h"
 #include "controls.h"
+#include "detail/cells.h"
 #include "detail/telling.h"
 #include "detail/toolkit.h"
 
@@ -42,9 +43,11 @@ struct Element {
   bool messageLine = false;
   bool tells = false;  // tellChanges
   std::string tellName;
-  std::string told;  // the text last told
+  std::string told;                 // the text last told
+  std::string cellPlace, cellSays;  // a grid's cell: "B3", what the window said it holds
   // A window's own: its controls in creation order (it owns them), the tab
-  // order, the cancel button, the live region and what waits to be told.
+  // order, the cancel button, the live region, what waits to be told and the
+  // grids the arrows walk.
   std::vector<std::unique_ptr<Element>> controls;
   std::vector<Element*> tabOrder;
   Element* cancel = nullptr;
@@ -53,6 +56,7 @@ struct Element {
   int toldCount = 0;  // how many texts the live region has been given
   std::function<void()> onClose;
   std::function<std::string()> state;  // what F2 tells
+  std::vector<std::unique_ptr<detail::GridWalk>> grids;
 };
 
 emscripten::val Document();
@@ -74,5 +78,7 @@ using detail::VisibleInWindow;
 // Says the texts waiting in every window through its live region.
 void TellWaiting();
 void Said(Element* control);  // a label's caption or a box's text was set
+// A cell's accessible name follows its place, caption and what the window said of it.
+void NameCell(Element* cell);
 
 }  // namespace ui::web

@@ -105,7 +105,33 @@ void Centre(Element* window) {
   val::global("tolvanePage").call<void>("place", window->node);
 }
 
-bool Handle(Element* e, const std::string& type, const std::string& key, bool alt, bool shift) {
+// The arrows, Space and Enter go to the grid of the focused cell, or to every
+// grid of the window when nothing has the focus.
+bool GridKeyPressed(Element* window, const std::string& key, bool repeat) {
+  static const std::pair<const char*, detail::GridKey> keys[] = {
+      {"ArrowLeft", detail::GridKey::Left}, {"ArrowRight", detail::GridKey::Right},
+      {"ArrowUp", detail::GridKey::Up},     {"ArrowDown", detail::GridKey::Down},
+      {" ", detail::GridKey::Press},        {"Enter", detail::GridKey::Press}};
+  const auto known = std::find_if(std::begin(keys), std::end(keys),
+                                  [&key](const auto& k) { return key == k.first; });
+  if (known == std::end(keys)) return false;
+  Element* focused = Focused();
+  const detail::Stroke stroke = repeat ? detail::Stroke::Repeat : detail::Stroke::Down;
+  bool handled = false;
+  for (const auto& grid : window->grids)
+    if (focused ? grid->holds(focused) : true)
+      handled = grid->key(known->second, stroke, focused) || handled;
+  return handled;
+}
+
+bool Handle(Element* e, const std::string& type, const std::string& key, bool alt, bool shift,
+            bool repeat) {
+  if (type == "focus") {
+    // The grid's cursor follows the focus, by the arrows, Tab or a click.
+    if (e->window)
+      for (const auto& grid : e->window->grids) grid->focusIn(e);
+    return false;
+  }
   if (type == "close") {
     if (e->onClose) e->onClose();
     return true;
@@ -121,6 +147,7 @@ bool Handle(Element* e, const std::string& type, const std::string& key, bool al
   }
   if (type == "key" && e->kind == Kind::Window) {
     if (key == "Tab" && !alt) return Tab(e, shift);
+    if (!alt && !shift && GridKeyPressed(e, key, repeat)) return true;
     if (key == "F2" && !alt && e->state) {
       detail::RunHandler(e, [e] { e->telling.add(e->state()); });
       return true;
@@ -142,10 +169,11 @@ namespace web {
 
 // The page's events, told by page.js: which element, what happened. What the
 // handlers had told is said once they have all returned.
-bool Event(int id, const std::string& type, const std::string& key, bool alt, bool shift) {
+bool Event(int id, const std::string& type, const std::string& key, bool alt, bool shift,
+           bool repeat) {
   Element* e = Find(id);
   if (!e) return false;
-  const bool handled = Handle(e, type, key, alt, shift);
+  const bool handled = Handle(e, type, key, alt, shift, repeat);
   if (!detail::InHandler()) TellWaiting();
   return handled;
 }
@@ -247,10 +275,6 @@ void Form::onStateKey(std::function<std::string()> state) {
   host_->state = std::move(state);
 }
 
-// The page walks a grid with the browser's own keys; the arrows are the
-// desktop's (grid.cpp).
-void ArrowGrid(const std::vector<Control*>&, int) {}
-
 void Form::setTabOrder(const std::vector<const Control*>& order) {
   host_->tabOrder.clear();
   for (const Control* control : order) host_->tabOrder.push_back(control->widget());
@@ -265,6 +289,32 @@ void Form::setFocus(const Control& control) {
 }
 
 namespace detail {
+
+void PlaceCell(Widget* cell, const std::string& place) {
+  cell->cellPlace = place;
+  NameCell(cell);
+}
+
+void KeepGrid(std::unique_ptr<GridWalk> walk) {
+  walk->window()->grids.push_back(std::move(walk));
+}
+
+bool Focusable(const Widget* control) {
+  return VisibleInWindow(control);
+}
+
+void GiveFocus(Widget* control) {
+  control->focusable.call<void>("focus");
+}
+
+// The walk tells cells only.
+std::string AccessibleNameOf(const Widget* cell) {
+  return CellName(cell->cellPlace, cell->cellSays, cell->caption);
+}
+
+void TellIn(Widget* control, const std::string& text) {
+  control->window->telling.add(text);
+}
 
 void ShowBox(Widget*, const std::string& title, const std::string& message) {
   val::global("window").call<void>("alert", title + "\n\n" + message);

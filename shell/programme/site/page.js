@@ -45,9 +45,9 @@ var tolvanePage = (function () {
     return windows().sort((a, b) => b.style.zIndex - a.style.zIndex)[0] || null;
   }
 
-  function tell(id, type, key, alt, shift) {
+  function tell(id, type, key, alt, shift, repeat) {
     if (!Module.tolvaneEvent) return false;
-    return Module.tolvaneEvent(Number(id), type, key || "", !!alt, !!shift);
+    return Module.tolvaneEvent(Number(id), type, key || "", !!alt, !!shift, !!repeat);
   }
 
   document.addEventListener("click", function (event) {
@@ -61,13 +61,16 @@ var tolvanePage = (function () {
     if (event.target.matches("input[type=radio]")) tell(event.target.dataset.tid, "change");
   });
   document.addEventListener("keydown", function (event) {
+    // Keys held with Control are the browser's: on the desktop no window key takes them.
+    if (event.ctrlKey || event.metaKey) return;
     const win = activeWindow();
-    if (win && tell(win.dataset.tid, "key", event.key, event.altKey, event.shiftKey))
+    if (win && tell(win.dataset.tid, "key", event.key, event.altKey, event.shiftKey, event.repeat))
       event.preventDefault();
   });
   document.addEventListener("focusin", function (event) {
     const win = event.target.closest && event.target.closest(".tv-window");
     if (win && !win.hasAttribute("data-active")) raise(win);
+    if (event.target.dataset && event.target.dataset.tid) tell(event.target.dataset.tid, "focus");
   });
 
   // Moved by the title bar, with a mouse, a pen or a finger.

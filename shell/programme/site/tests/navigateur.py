@@ -23,6 +23,7 @@ VERDICT_CARRE = r"Vous gagnez|Je gagne|\*\* égalité \*\*"
 VERDICT_TRAPPE = r"marque \d+ points?|marquez \d+ points?|Egalité"
 VERDICT_TIRS = r"J'ai gagné|vous avez gagné|Egalité"
 SIGNES = "+-*/"
+PLACE = re.compile(r"([A-Z])(\d+), ")  # a grid's cell, named "B3, 7"
 
 
 class Echec(Exception):
@@ -128,12 +129,13 @@ class Souris:
 
 
 class Clavier:
-    """Plays by keyboard only: Tab to the control, arrows within a group,
-    Space or Enter, the access keys to open a game."""
+    """Plays by keyboard only: Tab to the control, arrows within a group or a
+    grid, Space or Enter, the access keys to open a game."""
     nom = "keyboard"
 
     def __init__(self, page):
         self.page = page
+        self.curseur = None  # the grid's cell last reached, which may since be hidden
         from selenium.webdriver.common.action_chains import ActionChains
         self.chaine = lambda: ActionChains(page.pilote)
 
@@ -148,8 +150,49 @@ class Clavier:
                             "return a && (a.closest('[data-name]:not([role=dialog])') || a)"
                             ".getAttribute('data-name')")
 
+    def place(self, e):
+        m = e and PLACE.match(e.get_attribute("aria-label") or "")
+        return m and (ord(m.group(1)) - ord("A"), int(m.group(2)))
+
+    def parcourir(self, fenetre, nom):
+        """To a cell by the arrows: from the focused cell, else from where the
+        player was when the focus left, else Tab into the grid. A hidden cell
+        passed keeps the focus where it was and is told by its name."""
+        but = self.place(self.page.controle(fenetre, nom))
+        ici = self.place(self.page.js("return document.activeElement")) or self.curseur
+        for _ in range(60):
+            if ici:
+                break
+            self.touches(self.page.Keys.TAB)
+            ici = self.place(self.page.js("return document.activeElement"))
+        K = self.page.Keys
+        while ici != but:
+            if ici[0] != but[0]:
+                touche, pas = (K.ARROW_RIGHT, 1) if but[0] > ici[0] else (K.ARROW_LEFT, -1)
+                ici = (ici[0] + pas, ici[1])
+            else:
+                touche, pas = (K.ARROW_DOWN, 1) if but[1] > ici[1] else (K.ARROW_UP, -1)
+                ici = (ici[0], ici[1] + pas)
+            cellule = next(e for e in self.page.fenetre(fenetre).find_elements(
+                self.page.By.CSS_SELECTOR, "[aria-label]") if self.place(e) == ici)
+            avant, focalise = self.page.nombre_dits(fenetre), self.focalise()
+            self.touches(touche)
+            if cellule.is_displayed():
+                self.page.attendre(lambda: self.focalise() == cellule.get_attribute("data-name"),
+                                   "the arrow to reach " + cellule.get_attribute("aria-label"))
+                continue
+            nom_cache = " ".join(cellule.get_attribute("aria-label").split())
+            self.page.attendre(lambda: self.page.nombre_dits(fenetre) > avant and
+                               self.page.dits(fenetre)[-1] == nom_cache,
+                               "the hidden cell told: %s" % nom_cache)
+            if self.focalise() != focalise:
+                raise Echec("the focus left %s for the hidden %s" % (focalise, nom_cache))
+        self.curseur = but
+
     def aller_a(self, fenetre, nom):
         e = self.page.controle(fenetre, nom)
+        if self.place(e):
+            return self.parcourir(fenetre, nom)
         radio = e.find_elements(self.page.By.CSS_SELECTOR, "input")
         groupe = radio[0].get_attribute("name") if radio else None
         for _ in range(60):
@@ -294,8 +337,13 @@ def tirs_croises(page, joueur):
         ligne, colonne = int(m.group(1)) - 1, "ABCDE".index(m.group(2))
         cases = [i for i in range(25) if (i // 5 == ligne or i % 5 == colonne)
                  and page.visible("kovar3", "Command1(%d)" % i)]
+        case = "Command1(%d)" % cases[0]
+        nom = "%s%d, %s" % ("ABCDE"[cases[0] % 5], cases[0] // 5 + 1, page.texte("kovar3", case))
+        if page.controle("kovar3", case).get_attribute("aria-label") != nom:
+            raise Echec("%s is named %r, not %r" % (case, page.controle(
+                "kovar3", case).get_attribute("aria-label"), nom))
         avant = page.nombre_dits("kovar3")
-        joueur.activer("kovar3", "Command1(%d)" % cases[0])
+        joueur.activer("kovar3", case)
         page.attendre(lambda: page.nombre_dits("kovar3") > avant, "a reply in Tirs Croisés")
     raise Echec("no verdict in Tirs Croisés")
 
