@@ -16,6 +16,7 @@ that user's other Orca to end.
 Usage: lecteur_ecran.py PROGRAM
 Exits 77 (skipped) when a tool is missing; scripts/prepare.sh installs them.
 """
+import atexit
 import os
 import pwd
 import re
@@ -773,9 +774,21 @@ def sous_son_utilisateur(programme):
                "LANG": "C.UTF-8"}
         if os.environ.get("TOLVANE_PARTIES"):
             env["TOLVANE_PARTIES"] = os.environ["TOLVANE_PARTIES"]
+        # The clone may lie where that user cannot read, such as root's home:
+        # the check runs a copy of itself and of the program with its file,
+        # in a folder of that user's, which the copy removes when it ends.
+        copie = tempfile.mkdtemp(prefix="tolvane-lecteur-")
+        for fichier in (os.path.abspath(__file__), programme,
+                        os.path.join(os.path.dirname(programme), "KOVAR.PRM")):
+            if os.path.exists(fichier):
+                shutil.copy2(fichier, copie)
+        for chemin in [copie] + [os.path.join(copie, f) for f in os.listdir(copie)]:
+            shutil.chown(chemin, UTILISATEUR, UTILISATEUR)
+        env["TOLVANE_COPIE"] = copie
         sys.stdout.flush()
         os.execvpe("runuser", ["runuser", "-u", UTILISATEUR, "--", sys.executable,
-                               os.path.abspath(__file__), programme], env)
+                               os.path.join(copie, os.path.basename(__file__)),
+                               os.path.join(copie, os.path.basename(programme))], env)
 
 
 def main():
@@ -787,6 +800,8 @@ def main():
               % ", ".join(absents))
         sys.exit(SAUTE)
     sous_son_utilisateur(os.path.abspath(sys.argv[1]))
+    if os.environ.get("TOLVANE_COPIE"):
+        atexit.register(shutil.rmtree, os.environ["TOLVANE_COPIE"], True)
     def interrompre(numero, _):
         raise Echec("stopped by signal %d after at most %d s" % (numero, DUREE_MAXIMALE))
     try:
