@@ -43,8 +43,9 @@ class Control {
   // follows when that changes.
   void nameAfter(const Label& label);
   // Each text the program gives it (a score, a total) is told to screen
-  // readers once the handler is done, after the window's messages, preceded
-  // by `name`, or when that is empty by the label it is named after.
+  // readers once the handler is done, in its place among the window's
+  // messages, preceded by `name`, or when that is empty by the label it is
+  // named after.
   void tellChanges(const std::string& name = {});
   Widget* widget() const { return widget_; }
 
