@@ -321,6 +321,13 @@ MENU = r"Tolvane +\[ Juin 2002 \] frame"
 # Key echo and other words Orca says for the keys themselves.
 ECHO = re.compile(r"^((left|right) )?(tab|shift|control|alt|return|space|up|down|left|right|"
                   r"[a-z0-9])$", re.I)
+# Orca 48 says a notification's role on its own, before the text it carries.
+ROLE_SEUL = re.compile(r"^notification\.?$")
+
+
+def parole(dit):
+    """What Orca says of the game, not of the keys nor a role word alone."""
+    return not ECHO.match(dit) and not ROLE_SEUL.match(dit)
 
 
 # A push button's role: AT-SPI says "push button" up to Debian 12, "button" from
@@ -662,7 +669,7 @@ def chausse_trappe(j):
         dits = j.parole.depuis(marque)
         reponses += any(re.search(r"j'ai joué [-+*/] \d", d) for d in dits)
         j.verifier(re.search(r"^Nombre pour Calcul -?\d+", next(
-            (d for d in dits if not ECHO.match(d) and not FOCUS.search(d)), "")) is not None,
+            (d for d in dits if parole(d) and not FOCUS.search(d)), "")) is not None,
                    "the number for calculation is told first after move %d" % coups_joues)
         trouve = [d for d in dits if re.search(VERDICT_TRAPPE + "|Essayez de deviner", d)]
         if trouve:
@@ -749,7 +756,7 @@ def tirs_croises(j):
         j.parole.silence(0.8, 10)
         dits = j.parole.depuis(vu)
         j.verifier(re.match(r"Vous prenez %s, valeur \d" % cible, next(
-            (d for d in dits if not ECHO.match(d)), "")) is not None,
+            (d for d in dits if parole(d)), "")) is not None,
                    "taking %s is told first, with its value" % cible)
         j.verifier(not any(re.search(r"[A-E][1-5], .*" + BOUTON, d) for d in dits),
                    "no cell is announced by itself after taking %s" % cible)
