@@ -28,6 +28,7 @@ QAccessibleInterface* detail::AccessibleRole(const QString& className, QObject* 
   // it is a group.
   if (className == QLatin1String("QGroupBox"))
     return new QAccessibleWidget(widget, QAccessible::Client);
+  if (className == QLatin1String("QLineEdit")) return AccessibleLineEdit(object);
   if (className != QLatin1String("QWidget")) return nullptr;
   if (object->property(kForm).toBool()) return new QAccessibleWidget(widget, QAccessible::Window);
   const QVariant role = object->property(kAnnouncementRole);

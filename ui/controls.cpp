@@ -178,7 +178,9 @@ TextBox::TextBox(Container& in, const std::string& name, Place place, const std:
     edit->setTabChangesFocus(true);
     attach(edit, name, place, style.font);
   } else {
-    attach(new QLineEdit(in.host()), name, place, style.font);
+    auto* edit = new QLineEdit(in.host());
+    SelectTextAfterFocusIsTold(edit);
+    attach(edit, name, place, style.font);
   }
   setText(text);
 }

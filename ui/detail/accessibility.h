@@ -18,6 +18,13 @@ namespace ui::detail {
 // reads as a filler, said by its name alone.
 QAccessibleInterface* AccessibleRole(const QString& className, QObject* object);
 
+// A one-line text box read as one run of text (Qt's own interface cuts its
+// last character for some screen readers).
+QAccessibleInterface* AccessibleLineEdit(QObject* object);
+
+// Tab into a one-line box: the focus is told before the selection of its text.
+void SelectTextAfterFocusIsTold(QWidget* lineEdit);
+
 // Qt reaches the accessibility bus some milliseconds after it starts: a
 // window activated before then is told again once it is reached, or a screen
 // reader would never hear the first window's title.

@@ -4,9 +4,11 @@
 // values that change with a move, and boxes named after their label.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testui.h"
@@ -150,6 +152,41 @@ TEST(UiAccessibility, ABoxIsNamedAfterItsLabelAndFollowsIt) {
   EXPECT_EQ(box->text(QAccessible::Name), "Chiffre de Départ");
   f.Label2.setCaption("Chiffre pour Calcul");
   EXPECT_EQ(box->text(QAccessible::Name), "Chiffre pour Calcul");
+}
+
+// Tab into a box: its focus is told with its whole line, then its text is
+// selected, as Tab always leaves it. A selection made before the focus is
+// told made Orca say the box twice, the second time cut.
+TEST(UiAccessibility, ABoxReachedByTabIsToldWholeBeforeItsTextIsSelected) {
+  Essai f;
+  f.Text1.setText("96");
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+  f.setFocus(f.Command2);
+  auto* box = testui::Find<QLineEdit>(f.window(), "Text1");
+  for (Qt::Key key : {Qt::Key_Backtab, Qt::Key_Tab}) {
+    for (int i = 0; i < 8 && QApplication::focusWidget() != box; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), key);
+      ASSERT_FALSE(box->hasSelectedText()) << "selected before its focus was told";
+    }
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::qWait(1);
+    EXPECT_EQ(box->selectedText(), "96");
+    f.setFocus(f.Command1);
+  }
+
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
+  ASSERT_NE(text, nullptr);
+  int start = -1, end = -1;
+  for (int offset : {0, 1}) {
+    text->attributes(offset, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 2)) << "one run over the line, at " << offset;
+  }
+  text->attributes(2, &start, &end);
+  EXPECT_EQ(std::pair(start, end), std::pair(2, 2)) << "no run past the end";
+  EXPECT_EQ(text->textAtOffset(-2, QAccessible::LineBoundary, &start, &end), "96");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Value), "96");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->role(), QAccessible::EditableText);
 }
 
 }  // namespace
