@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include "detail/properties.h"
 #include "detail/units.h"
@@ -17,6 +18,15 @@ using namespace detail;
 
 void detail::FormWidget::closeEvent(QCloseEvent* event) {
   event->accept();
+  // With no window manager nothing activates another window: the keyboard
+  // would reach none, and a screen reader would say nothing more.
+  if (isActiveWindow() && openedFrom && openedFrom->isVisible()) {
+    QTimer::singleShot(0, openedFrom, [window = openedFrom] {
+      const QWidget* active = QApplication::activeWindow();
+      if (window && window->isVisible() && (!active || !active->isVisible()))
+        window->activateWindow();
+    });
+  }
   if (onClose) onClose();
 }
 
@@ -40,6 +50,8 @@ Form::~Form() {
 
 void Form::show() {
   if (!host_->isVisible()) {
+    if (QApplication::activeWindow() != host_)
+      static_cast<FormWidget*>(host_)->openedFrom = QApplication::activeWindow();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QRect frame(QPoint(), host_->size());
     frame.moveCenter(screen.center());

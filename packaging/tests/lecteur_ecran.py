@@ -347,8 +347,9 @@ class Joueur:
         self.session = session
         self.parole = session.parole
         self.verifications = []
-        self.touches = {}  # game: (keys in all, keys in the moves, the player's moves)
+        self.touches = {}  # game: (keys in all, in the moves, to listen, the player's moves)
         self.dans_les_coups = 0
+        self.pour_ecouter = 0
 
     def jouer(self, coup):
         """Plays one move of the player with `coup()`, counting its keys."""
@@ -357,15 +358,21 @@ class Joueur:
         self.dans_les_coups += self.session.compte - avant
         return resultat
 
+    def ecouter(self, *touches, pause=0.15):
+        """Presses keys that only ask what the window holds: F2, Orca's commands."""
+        self.pour_ecouter += len(touches)
+        self.session.touches(*touches, pause=pause)
+
     def compter(self, jeu, debut, coups):
         """Keeps the keys pressed since `debut` for the `coups` moves of `jeu`."""
-        self.touches[jeu] = (self.session.compte - debut, self.dans_les_coups, coups)
-        self.dans_les_coups = 0
+        self.touches[jeu] = (self.session.compte - debut, self.dans_les_coups, self.pour_ecouter,
+                             coups)
+        self.dans_les_coups = self.pour_ecouter = 0
 
     def etat(self, motif, quoi):
         """Presses F2 and checks that the state told matches `motif`."""
         marque = self.parole.marque()
-        self.session.touches("F2")
+        self.ecouter("F2")
         dit = self.entendre(motif, 10)
         self.verifier(dit is not None, "F2 tells %s: %s" % (
             quoi, dit or " | ".join(self.parole.depuis(marque))))
@@ -423,12 +430,14 @@ class Joueur:
         return self.parole.depuis(marque)
 
     def fermer_fenetre(self):
-        """Presses « Fin du Jeu », then gives the focus back to the menu: with no
-        window manager, nothing else would."""
+        """Presses « Fin du Jeu »: with no window manager, the program itself
+        gives the keyboard back to the menu, which is heard."""
         self.aller_a(r"Fin du Jeu " + BOUTON)
+        marque = self.parole.marque()
         self.session.touches("Return")
-        self.session.focaliser(r"^Tolvane    \[ Juin 2002 \]$")
-        self.parole.attendre(MENU, 20)
+        self.verifier(self.entendre(MENU, 20) is not None,
+                      "closing the window brings the menu back, heard: %s"
+                      % " | ".join(self.parole.depuis(marque)[-4:]))
         self.parole.silence(0.6)
 
 
@@ -499,8 +508,15 @@ def nombre_dit(dits, avant):
     return nombres[-1] if nombres else avant
 
 
-def aller_au_choix(j, touches_groupe, cible):
-    """Moves within an option group with the arrows until `cible` has the focus."""
+def choisi(dits):
+    """Whether the option last named in dits was said to be selected."""
+    etats = [m.group(1) for d in dits for m in [re.search(r"\b((?:not )?selected)\b", d)] if m]
+    return bool(etats) and etats[-1] == "selected"
+
+
+def choisir(j, touches_groupe, cible):
+    """Moves within an option group with the arrows until `cible` has the focus,
+    then chooses it with Space, unless Orca said the arrow already did."""
     haut = list("12345")
     for _ in range(14):
         dits = j.appuyer(touches_groupe, FOCUS) if touches_groupe else []
@@ -508,6 +524,8 @@ def aller_au_choix(j, touches_groupe, cible):
         choix = [m.group(1) for m in map(CHOIX.fullmatch, dits) if m]
         actuel = choix[-1] if choix else None
         if actuel == cible:
+            if not choisi(dits):
+                j.appuyer("space")
             return
         if actuel is None:
             raise Echec("no option named in: %s" % " | ".join(dits))
@@ -522,12 +540,11 @@ def aller_au_choix(j, touches_groupe, cible):
 
 
 def coup_carre(j, operation, chiffre):
-    """From « Valider »: the operation, the digit, « Valider »; what was said after."""
-    aller_au_choix(j, "shift+Tab", operation)
-    j.appuyer("space")
+    """From « Valider »: the operation, the digit, « Valider »; what was said after.
+    The arrows choose in a group where an option is already chosen."""
+    choisir(j, "shift+Tab", operation)
     j.appuyer("Tab", FOCUS)
-    aller_au_choix(j, "Tab", str(chiffre))
-    j.appuyer("space")
+    choisir(j, "Tab", str(chiffre))
     j.appuyer("shift+Tab", FOCUS)
     marque = j.parole.marque()
     j.appuyer("Return")
@@ -561,7 +578,9 @@ def carre_magique(j):
                "choosing « Vous » is answered « Donner le chiffre de départ »")
 
     dit = j.aller_a(r"\btext\b")
-    j.verifier("Chiffre de Départ" in dit, "the start number's box is named: " + dit)
+    j.verifier(re.search(r"Chiffre de Départ text\. \?\?\? selected", dit) is not None
+               and dit.count("selected") == 1,
+               "the start number's box is named and read once, whole: " + dit)
     j.session.touches("ctrl+a")
     j.session.taper("1e999")
     dit = j.aller_a(r"Valider le chiffre de départ " + BOUTON)
@@ -591,11 +610,15 @@ def carre_magique(j):
     lignes = lignes_du_carre(j.session.programme)
     # Orca's title command gives the window's title; its status bar command
     # what the last step told, here the computer's move.
-    dit = " ".join(j.appuyer("Insert+KP_Enter", re.compile(r"\w")))
+    marque = j.parole.marque()
+    j.ecouter("Insert+KP_Enter")
+    j.parole.attendre(r"\w", 10)
+    j.parole.silence(0.3, 5)
+    dit = " ".join(j.parole.depuis(marque))
     j.verifier("Carré Magique" in dit and "status bar" not in dit,
                "the title command gives the window's title: " + dit)
     marque = j.parole.marque()
-    j.session.touches("Insert+KP_Enter", "Insert+KP_Enter", pause=0.05)
+    j.ecouter("Insert+KP_Enter", "Insert+KP_Enter", pause=0.05)
     j.parole.silence(0.6, 10)
     dit = " ".join(j.parole.depuis(marque))
     j.verifier("J'ai joué" in dit, "the status bar command gives the last messages: " + dit)
@@ -645,16 +668,19 @@ def chausse_trappe(j):
     dits = j.ouvrir("alt+t", "Chausse Trappe", r"Qui joue en 1er")
     j.verifier(entendu_apres(dits, r"Chausse Trappe frame", r"Qui joue en 1er \?"),
                "the opening message is told after the window's title")
+    secret = re.search(r"Votre nombre secret (\d+)", " ".join(dits))
     dit = j.aller_a(r"\btext\b")
-    j.verifier("Nombre secret" in dit, "the secret number's box is named: " + dit)
+    j.verifier(secret is not None and re.search(r"Nombre secret text\. %s selected" % secret.group(1),
+                                                dit) is not None and dit.count("selected") == 1,
+               "the secret number's box is named and read once, whole: " + dit)
 
-    # Each move: an operation, a digit, "Valider"; the computer answers.
+    # Each move, from where the last one left the focus, back over the digits:
+    # an operation, a digit, "Valider"; the computer answers.
     verdict = None
     reponses = 0
-    j.aller_a(r"Vous.*radio button|radio button.*Vous", "shift+Tab")
     def jouer_coup():
-        j.appuyer("Tab", FOCUS)  # the operations
-        j.appuyer("space")
+        if not choisi([j.aller_a(r"Opérations, groupe", "shift+Tab")]):
+            j.appuyer("space")
         j.appuyer("Tab", FOCUS)  # the digits still offered
         j.appuyer("space")
         j.aller_a(r"Valider " + BOUTON)
@@ -678,7 +704,6 @@ def chausse_trappe(j):
         if coup == 0:
             j.etat(r"Nombre pour Calcul -?\d+\. Votre nombre secret \d+\. Chiffres disponibles",
                    "the number, the secret and the digits left")
-        j.jouer(lambda: j.aller_a(r"Vous.*radio button|radio button.*Vous", "shift+Tab"))
     j.verifier(reponses > 0, "the computer's replies are told")
     if verdict and "Essayez de deviner" in verdict:
         dit = j.aller_a(r"\btext\b")
@@ -840,11 +865,11 @@ def main():
         signal.alarm(0)
         signal.signal(signal.SIGTERM, signal.SIG_DFL)
         session.fermer()
-    for jeu, (touches, dans_les_coups, coups) in joueur.touches.items():
+    for jeu, (touches, dans_les_coups, pour_ecouter, coups) in joueur.touches.items():
         print("-- %s: %d moves of the player, %.1f keys per move (%d keys), %.1f with the "
-              "opening, the checks and the closing (%d keys)"
-              % (jeu, coups, dans_les_coups / max(coups, 1), dans_les_coups,
-                 touches / max(coups, 1), touches))
+              "opening, the checks and the closing (%d keys, %d of them only to listen: F2 and "
+              "Orca's commands)" % (jeu, coups, dans_les_coups / max(coups, 1), dans_les_coups,
+                                    touches / max(coups, 1), touches, pour_ecouter))
     print("-- what Orca said:")
     for dit in session.parole.depuis(0):
         print("   " + dit)

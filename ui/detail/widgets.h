@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QPoint>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
@@ -96,10 +97,12 @@ class Style : public QProxyStyle {
                   const QWidget* widget) const override;
 };
 
-// A window's own widget; tells its Form when it closes.
+// A window's own widget; tells its Form when it closes, and gives the
+// keyboard back to the window it was opened from.
 class FormWidget : public QWidget {
  public:
   std::function<void()> onClose;
+  QPointer<QWidget> openedFrom;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

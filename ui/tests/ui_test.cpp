@@ -240,6 +240,31 @@ TEST(UiFormSlot, LoadsOnceBringsToFrontAndReloadsAfterClosing) {
   EXPECT_FALSE(static_cast<Essai*>(slot.form())->Option1[0].value());
 }
 
+// With no window manager, nothing else gives the keyboard a window once the
+// active one closes: the player would be left in silence.
+TEST(UiFormSlot, ClosingTheActiveWindowGivesTheKeyboardBackToTheOneItWasOpenedFrom) {
+  Essai menu;
+  menu.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(menu.window()));
+  ui::FormSlot slot([] { return std::make_unique<Essai>(); });
+  slot.show();
+  QWidget* game = slot.form()->window();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(game));
+  slot.form()->close();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(menu.window()));
+
+  // A window closed while another has the keyboard leaves it there.
+  slot.show();
+  game = slot.form()->window();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(game));
+  Essai other;
+  other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(other.window()));
+  slot.form()->close();
+  QTest::qWait(20);
+  EXPECT_TRUE(other.window()->isActiveWindow());
+}
+
 TEST(UiFormSlot, AWindowThatCannotLoadLeavesNothingBehind) {
   struct Cassee : Essai {
     void Form_Load() override { throw std::runtime_error("fichier introuvable"); }
