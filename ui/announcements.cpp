@@ -5,12 +5,13 @@
 // from the label beside them.
 //
 // Screen readers drop the text changes of a label that has not the focus, and
-// this toolkit has no announcement of its own. What they do speak is an object
-// with the notification role that becomes showing, reading its name when they
-// reach the event, which may be well after it was sent. So every text told is a
-// fresh object whose name never changes, shown inside an object with the status
-// bar role (which spares the listener the word "notification"); both have no
-// size, so nothing drawn changes.
+// Qt before 6.8 has no announcement. What they do speak is an object with the
+// notification role that becomes showing, reading its name when they reach the
+// event, which may be well after it was sent. So every text told is a fresh
+// object whose name never changes, shown inside an object with the status bar
+// role (where Orca 43 leaves out the word "notification"); both have no size,
+// so nothing drawn changes. From Qt 6.8 each text is announced instead, and its
+// object stays hidden: Orca 48 says a notification's role before every text.
 
 #include <QAccessible>
 #include <QEvent>
@@ -160,7 +161,13 @@ class Announcer : public QObject {
     note->setProperty(kAnnouncementRole, static_cast<int>(QAccessible::Notification));
     note->setAccessibleName(text);
     note->setGeometry(0, 0, 0, 0);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Said alone; a notification shown would be said after its role, every time.
+    QAccessibleAnnouncementEvent announcement(bar_, text);
+    QAccessible::updateAccessibility(&announcement);
+#else
     note->show();
+#endif
     notes_.emplace_back(note);
     while (notes_.size() > kKept) {
       if (notes_.front()) notes_.front()->deleteLater();

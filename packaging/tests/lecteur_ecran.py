@@ -321,7 +321,8 @@ MENU = r"Tolvane +\[ Juin 2002 \] frame"
 # Key echo and other words Orca says for the keys themselves.
 ECHO = re.compile(r"^((left|right) )?(tab|shift|control|alt|return|space|up|down|left|right|"
                   r"[a-z0-9])$", re.I)
-# Orca 48 says a notification's role on its own, before the text it carries.
+# Orca 48 says a notification's role on its own, before the text it carries;
+# the program announces its texts there instead, so it is never heard.
 ROLE_SEUL = re.compile(r"^notification\.?$")
 
 
@@ -859,6 +860,9 @@ def main():
         for partie in parties:
             print("-- " + partie.__name__, flush=True)
             partie(joueur)
+        roles = [d for d in session.parole.depuis(0) if ROLE_SEUL.match(d)]
+        joueur.verifier(not roles, "no text is said after a role word of its own (%d times "
+                        "\"notification\")" % len(roles))
     except (Echec, subprocess.SubprocessError, OSError) as e:
         echec = str(e)
     finally:

@@ -46,6 +46,10 @@ class Essai : public ui::Form {
   ui::CommandButton Command2{*this, "Command2", {1305, 1400, 1065, 435}, "Rejouer"};
 };
 
+// Before Qt 6.8 a text is heard as its object shows; from 6.8 it is announced
+// and its object stays hidden.
+constexpr bool kNotesShown = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+
 QWidget* Bar(QWidget* window) {
   return window->findChild<QWidget*>("Annonces");
 }
@@ -94,7 +98,7 @@ TEST(UiAnnouncements, TextsTravelOnNotificationsInAStatusBarThatDrawsNothing) {
     ASSERT_NE(note, nullptr);
     QAccessibleInterface* told = QAccessible::queryAccessibleInterface(note);
     EXPECT_EQ(told->role(), QAccessible::Notification);
-    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->isVisible(), kNotesShown);
     EXPECT_TRUE(note->geometry().isEmpty());
     EXPECT_EQ(note->focusPolicy(), Qt::NoFocus);
   }
@@ -113,7 +117,7 @@ TEST(UiAnnouncements, TheStatusBarHoldsWhatTheLastStepTold) {
   for (QObject* child : Bar(f.window())->children())
     if (auto* note = qobject_cast<QWidget*>(child); note && note->isVisible())
       shown.push_back(note->accessibleName().toStdString());
-  EXPECT_EQ(shown, Told{"A vous"});
+  EXPECT_EQ(shown, kNotesShown ? Told{"A vous"} : Told{});
   EXPECT_EQ(Bar(f.window())->accessibleName(), "A vous.") << "what a status bar command reads";
   EXPECT_EQ(TextsTold(f.window()).size(), 5u) << "earlier texts are kept for a late reader";
 }
