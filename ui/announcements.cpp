@@ -163,7 +163,9 @@ class Announcer : public QObject {
     note->setGeometry(0, 0, 0, 0);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Said alone; a notification shown would be said after its role, every time.
-    QAccessibleAnnouncementEvent announcement(bar_, text);
+    // Announced by the note itself: screen readers drop a burst of announcements
+    // from one object, but keep whatever a notification sends.
+    QAccessibleAnnouncementEvent announcement(note, text);
     QAccessible::updateAccessibility(&announcement);
 #else
     note->show();
