@@ -436,7 +436,8 @@ class Joueur:
         self.aller_a(r"Fin du Jeu " + BOUTON)
         marque = self.parole.marque()
         self.session.touches("Return")
-        self.verifier(self.entendre(MENU, 20) is not None,
+        # Orca 48 says the title of a window it comes back to without its role.
+        self.verifier(self.entendre(r"^Tolvane +\[ Juin 2002 \]", 20) is not None,
                       "closing the window brings the menu back, heard: %s"
                       % " | ".join(self.parole.depuis(marque)[-4:]))
         self.parole.silence(0.6)
