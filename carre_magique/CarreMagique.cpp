@@ -228,8 +228,10 @@ Depart CarreMagique::ValiderDepart(const std::string& texte) {
     return {.message = kDepartInvalide};
   }
   const Comparaison comparaison = ComparerLignes(valeur);
-  if (comparaison.ligne != 0) return {.message = kDepartInvalide};
+  // Refused, the number typed still stands: it is the one the window shows,
+  // so a move played before any start works on it.
   nombre_ = comparaison.nombre;
+  if (comparaison.ligne != 0) return {.message = kDepartInvalide};
   etat_ = 0;
   trait_ = QuiJoue::Moi;
   return {

@@ -52,8 +52,9 @@ struct CoupJoueur {
   FinDeCoup fin;        // when played
 };
 
-// A start number, typed or drawn: accepted (played), or refused with nothing
-// changed.
+// A start number, typed or drawn: accepted (played), or refused. A refused
+// draw changes nothing; a refused typed number becomes the current one, as
+// the window still shows it, and the start number is still to give.
 struct Depart {
   Issue issue = Issue::Refuse;
   bool partieFinie = false;  // accepted once every line is taken: moves go on, taking none
@@ -132,7 +133,8 @@ class CarreMagique {
   // that ends the game keeps the turn where it was.
   CoupJoueur JouerCoup();
   // The number the player typed, before the game is under way; accepted, the
-  // computer moves first on it.
+  // computer moves first on it. Made of a line's digits, it is refused but
+  // becomes the current number all the same; one past a double changes nothing.
   Depart ValiderDepart(const std::string& texte);
   // Changes nothing.
   Comparaison ComparerLignes(double nombre) const;

@@ -78,7 +78,7 @@ bool EstChiffre(char c) {
 
 // Reads canonical text ([-]digits[.digits][e[-]digits]) as a double. Past the
 // range: Depassement for a large magnitude, 0 for a tiny one.
-double Convertir(const std::string& canonique, int grandeurEstimee) {
+double Convertir(const std::string& canonique, long long grandeurEstimee) {
   double valeur = 0;
   if (reels::Lire(canonique, valeur) == std::errc::result_out_of_range) {
     if (grandeurEstimee > 0) Depassement();
@@ -89,12 +89,12 @@ double Convertir(const std::string& canonique, int grandeurEstimee) {
 
 // Decimal position of the first significant digit, roughly, to tell an
 // overflow from an underflow.
-int Grandeur(const std::string& entiers, const std::string& decimales, long exposant) {
+long long Grandeur(const std::string& entiers, const std::string& decimales, long long exposant) {
   std::size_t debut = entiers.find_first_not_of('0');
-  if (debut != std::string::npos) return static_cast<int>(entiers.size() - debut + exposant);
+  if (debut != std::string::npos) return static_cast<long long>(entiers.size() - debut) + exposant;
   std::size_t zeros = decimales.find_first_not_of('0');
   if (zeros == std::string::npos) return 0;
-  return static_cast<int>(-static_cast<long>(zeros) + exposant);
+  return exposant - static_cast<long long>(zeros);
 }
 
 std::string Canonique(bool negatif, const std::string& entiers, const std::string& decimales,
@@ -106,10 +106,12 @@ std::string Canonique(bool negatif, const std::string& entiers, const std::strin
   return c;
 }
 
-long LireExposant(const std::string& exposant) {
-  long e = 0;
+// Capped far past the length of any text, so that the cap never changes the
+// side of the range a number falls on, whatever its count of digits.
+long long LireExposant(const std::string& exposant) {
+  long long e = 0;
   for (char c : exposant)
-    if (EstChiffre(c)) e = std::min(e * 10 + (c - '0'), 100000L);
+    if (EstChiffre(c)) e = std::min(e * 10 + (c - '0'), 1'000'000'000'000'000LL);
   return !exposant.empty() && exposant[0] == '-' ? -e : e;
 }
 

@@ -322,8 +322,8 @@ TEST_F(CarreMagiquePartie, TypedStartNumbers) {
     double nombre;
   };
   const std::vector<Cas> cas = {
-      {"abc", true, 0},           {"  12abc", true, 12},  {"537", false, 77},
-      {"-753", false, 77},        {"1234", true, 1234},   {"-100", true, 100},
+      {"abc", true, 0},           {"  12abc", true, 12},  {"537", false, 537},
+      {"-753", false, 753},       {"1234", true, 1234},   {"-100", true, 100},
       {"1.5", true, 1.5},         {"-2.5", true, -2.5},   {"1e999", false, 77},
       {"&HFFFFFFFFF", false, 77}, {"0.5e400", false, 77}, {"0.5e-400", true, 0},
   };
@@ -337,10 +337,16 @@ TEST_F(CarreMagiquePartie, TypedStartNumbers) {
       EXPECT_EQ(depart.issue, c.accepte ? Issue::Joue : Issue::Refuse);
       EXPECT_EQ(depart.message, c.accepte ? "" : "Chiffre de Départ invalide");
       EXPECT_EQ(jeu.Etat(), c.accepte ? 0 : -1);
-      EXPECT_EQ(jeu.Nombre(), c.nombre);  // a refused number leaves the game as it was
+      // Refused, a number typed stands, without the minus sign it lost; one
+      // past a double changes nothing.
+      EXPECT_EQ(jeu.Nombre(), c.nombre);
+      EXPECT_EQ(jeu.LignesPrises(), 0);
       if (c.accepte) {
         EXPECT_EQ(depart.texteNombre, TexteCourt(c.nombre));
         EXPECT_EQ(jeu.Trait(), QuiJoue::Moi);  // the computer moves first on it
+      } else {                                 // a move before any start works on it
+        Choisir('+', 1);
+        EXPECT_EQ(jeu.JouerCoup().fin.texteNombre, TexteCourt(c.nombre + 1));
       }
     }
   }
@@ -359,7 +365,7 @@ TEST_F(CarreMagiquePartie, AStartNumberIsJudgedAsItShows) {
   };
   const std::vector<Cas> cas = {
       {"350.0000000000001", true, 350, "J'ai joué + 7", 2},
-      {"815.9999999999999", false, 0, "", 0},  // shows 816, the digits of line 1
+      {"815.9999999999999", false, 816, "", 0},  // shows 816, the digits of line 1
       {"-946", true, 946, "J'ai joué + 5", 5},
       {"2.5", true, 2.5, "", 0},  // no candidate shows three digits: a random move
   };
@@ -575,7 +581,9 @@ TEST_F(CarreMagiquePartie, ChoosingASideSaysWhatFollowsAndMovesPassTheTurn) {
   EXPECT_EQ(jeu.Trait(), QuiJoue::Vous);
 }
 
-// Whatever an operation refuses, or finds nothing to do, leaves the game as it was.
+// Whatever an operation refuses, or finds nothing to do, leaves the game as it
+// was; a start number typed and refused for its line stands all the same
+// (TypedStartNumbers).
 TEST_F(CarreMagiquePartie, RefusedOrIdleOperationsChangeNothing) {
   using Operation = std::function<Issue(CarreMagique&)>;
   auto auTrait = [](QuiJoue camp, double nombre = 150) {
@@ -609,8 +617,6 @@ TEST_F(CarreMagiquePartie, RefusedOrIdleOperationsChangeNothing) {
           {"a division not whole", avec('/', 7, auTrait(QuiJoue::Vous)), jouer, Issue::Refuse},
           {"past a double", avec('*', 2, auTrait(QuiJoue::Vous, 1e308)), jouer, Issue::Refuse},
           {"the player out of turn", avec('+', 1, auTrait(QuiJoue::Moi)), jouer, Issue::Refuse},
-          {"a start number made of a line", enDebut(QuiJoue::Vous),
-           [](CarreMagique& j) { return j.ValiderDepart("537").issue; }, Issue::Refuse},
           {"a start number past a double", enDebut(QuiJoue::Vous),
            [](CarreMagique& j) { return j.ValiderDepart("1e999").issue; }, Issue::Refuse},
           {"a draw made of a line",

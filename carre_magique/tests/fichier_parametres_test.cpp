@@ -274,23 +274,28 @@ TEST_F(CarreMagiqueFichier, ItemsInAnyMixOfCommasLineBreaksBlanksAndQuotes) {
 }
 
 TEST_F(CarreMagiqueFichier, LineItemsStayTextsAndOtherItemsShowUnchanged) {
+  // A square item that reads as a number whole is shown as that number; "."
+  // is the decimal point of the file.
+  struct Cas {
+    std::string element;
+    std::string affiche;
+  };
+  const std::vector<Cas> cas = {
+      {"-1.50", "-1.5"}, {"1e999", "1e999"},  // past a double: kept as written
+      {"+2", "2"},       {"x1", "x1"},       {"1.", "1"},    {".5", "0.5"},
+      {"3e1", "30"},     {"1 2", "1 2"},     {"\"\"", ""},   {"1e+0", "1"},
+      {"5e-1", "0.5"},   {"1e+", "1e+"},     {"1e-", "1e-"}, {"1e+-1", "1e+-1"},
+  };
   DossierEssai dossier;
-  dossier.Ecrire("-1.50,1e999,+2,x1,1.,.5,3e1,1 2,\"\"\n007,08,09,10,11,12,13,14\n");
   CarreMagique jeu;
-  jeu.NouvellePartie(dossier.repertoire());
-  // Square items that read as numbers are shown as numbers; "." is the
-  // decimal point of the file.
-  EXPECT_EQ(TexteCourt(jeu.Grille(2, 2)), "-1.5");
-  EXPECT_EQ(TexteCourt(jeu.Grille(2, 3)), "1e999");  // past a double: kept as written
-  EXPECT_EQ(TexteCourt(jeu.Grille(2, 4)), "2");
-  EXPECT_EQ(TexteCourt(jeu.Grille(3, 2)), "x1");
-  EXPECT_EQ(TexteCourt(jeu.Grille(3, 3)), "1");
-  EXPECT_EQ(TexteCourt(jeu.Grille(3, 4)), "0.5");
-  EXPECT_EQ(TexteCourt(jeu.Grille(4, 2)), "30");
-  EXPECT_EQ(TexteCourt(jeu.Grille(4, 3)), "1 2");
-  EXPECT_EQ(TexteCourt(jeu.Grille(4, 4)), "");
-  EXPECT_EQ(jeu.Lignes(1), "007");
-  EXPECT_EQ(jeu.Lignes(8), "14");
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.element);
+    dossier.Ecrire(c.element + ",1,6\n3,5,7\n4,9,2\n007,08,09,10,11,12,13,14\n");
+    jeu.NouvellePartie(dossier.repertoire());
+    EXPECT_EQ(TexteCourt(jeu.Grille(2, 2)), c.affiche);
+    EXPECT_EQ(jeu.Lignes(1), "007");
+    EXPECT_EQ(jeu.Lignes(8), "14");
+  }
 }
 
 TEST_F(CarreMagiqueFichier, AFileThatCannotGiveSeventeenItemsLeavesTheGameAsItWas) {

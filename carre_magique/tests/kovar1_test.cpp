@@ -136,6 +136,21 @@ TEST_F(Kovar1, ThePlayerBeginsAndTheComputerPlaysOnTheStartNumberAtOnce) {
   EXPECT_FALSE(Checked(w, "Option1(1)"));
 }
 
+TEST_F(Kovar1, AStartNumberRefusedStandsForAMovePlayedBeforeAnyStart) {
+  QWidget* w = Ouvrir();
+  Click(w, "Option1(0)");
+  Taper(w, "-618");  // line 1's digits, once its sign is dropped
+  Click(w, "Command3");
+  ASSERT_EQ(Caption(w, "Label2"), "Chiffre de Départ invalide");
+  Click(w, "Option2(0)");
+  Click(w, "Option3(0)");
+  ImposerTirages({Depart(951)});  // the computer's draw, made of line 5, is refused
+  Click(w, "Command2");
+  EXPECT_EQ(Caption(w, "Text1"), "619");
+  EXPECT_TRUE(Checked(w, "Option1(1)"));
+  EXPECT_TRUE(Find(w, "Command3")->isVisibleTo(w));
+}
+
 TEST_F(Kovar1, AStartNumberAcceptedWhileMoiIsSelectedStillHasTheComputerPlay) {
   QWidget* w = Ouvrir();
   Click(w, "Option1(0)");

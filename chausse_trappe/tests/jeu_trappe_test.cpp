@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -499,6 +500,12 @@ TEST_F(JeuTrappeDit, TheNumberAfterEveryMoveAndTheStateAreWorded) {
             "À vous de jouer. Nombre pour Calcul " + nombre +
                 ". Votre nombre secret 47. Chiffres disponibles : 2, 3, 4, 5, 6, 7, 8, 9. "
                 "Opération choisie : +, chiffre choisi : 2. Score 0, Score Programme 0.");
+  // The choice at the ends of its range, and none past them.
+  for (const auto& [chiffre, operation, choix] :
+       {std::tuple{9, 4, "/, chiffre choisi : 9."}, {10, 5, "aucune, chiffre choisi : aucun."}})
+    EXPECT_NE(jeu.Situation(chiffre, operation).find("Opération choisie : " + std::string(choix)),
+              std::string::npos)
+        << chiffre;
   // Refused, nothing is told.
   EXPECT_EQ(jeu.CoupDuJoueur(1, 1).annonce, "");
 

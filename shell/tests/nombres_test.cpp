@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "Echec.h"
 #include "Essai.h"
@@ -65,8 +67,10 @@ TEST_F(Nombres, TexteCourtFollowsTheUserFormat) {
 }
 
 TEST_F(Nombres, ValeurTexteReadsTheLongestNumericBeginning) {
+  // Below the range once the exponent is weighed against the digits: 1e-328.
+  const std::string infime = "1" + std::string(972, '0') + "e-1300";
   struct Cas {
-    const char* texte;
+    std::string texte;
     double attendu;
   };
   const Cas cas[] = {
@@ -74,6 +78,7 @@ TEST_F(Nombres, ValeurTexteReadsTheLongestNumericBeginning) {
       {"abc", 0},         {"-5", -5},         {"1e2", 100}, {"&H1F", 31},   {"&HFFFF", -1},
       {"&hFFFFFFFF", -1}, {"&H10000", 65536}, {"&O17", 15}, {"\t4\n2", 42}, {"+7x", 7},
       {"1e", 1},          {".5", 0.5},        {"-", 0},     {"55abc", 55},  {"1e-999", 0},
+      {infime, 0},
   };
   for (const Cas& c : cas) EXPECT_DOUBLE_EQ(ValeurTexte(c.texte), c.attendu) << c.texte;
 }
@@ -97,16 +102,20 @@ TEST_F(Nombres, ValeurTexteBaseFormsIgnoreLeadingZeros) {
 }
 
 TEST_F(Nombres, ValeurTexteOverflows) {
-  // Past the double range, and past 32 bits in the base forms (2^32 and 2^64
-  // among them: nothing wraps around to a small value).
-  for (const std::string texte :
-       {"1e999", "&H100000000", "&O40000000000", "&O2000000000000000000000", "&H10000000000000000",
-        "&H000000000100000000"}) {
+  // Past the double range, long numbers included (2e308 twice, 1e900000 and
+  // 1e899999: their exponents weighed against their digits), and past 32 bits
+  // in the base forms (2^32 and 2^64 among them: nothing wraps around to a
+  // small value).
+  for (const std::string& texte : std::vector<std::string>{
+           "1e999", "&H100000000", "&O40000000000", "&O2000000000000000000000",
+           "&H10000000000000000", "&H000000000100000000", "2" + std::string(1308, '0') + "e-1000",
+           "0." + std::string(891, '0') + "2e1200", "." + std::string(99999, '0') + "1e1000000",
+           "." + std::string(100000, '0') + "1e1000000"}) {
     try {
       ValeurTexte(texte);
-      ADD_FAILURE() << "no overflow for " << texte;
+      ADD_FAILURE() << "no overflow for " << texte.substr(0, 40) << " (" << texte.size() << ")";
     } catch (const Echec& e) {
-      EXPECT_EQ(e.genre(), Echec::Genre::Depassement) << texte;
+      EXPECT_EQ(e.genre(), Echec::Genre::Depassement) << texte.substr(0, 40);
     }
   }
 }
