@@ -28,11 +28,12 @@ var tolvanePage = (function () {
     return { left: left, top: top, right: left + size.width, bottom: top + size.height };
   }
 
+  // Whether a lies within b, or shows less than a finger's breadth beyond it.
   const inside = (a, b) =>
-    a.left >= b.left && a.top >= b.top && a.right <= b.right && a.bottom <= b.bottom;
+    a.left >= b.left - 40 && a.top >= b.top - 40 && a.right <= b.right + 40 && a.bottom <= b.bottom + 40;
 
-  // Centred, then moved down and right until no window wholly hides it nor
-  // it another, so that a click can always reach each one.
+  // Centred, then moved down and right until no window hides it nor it
+  // another but for a strip, so that a click can always reach each one.
   function place(win) {
     win.tvOpenedFrom = activeWindow(win);
     const size = desktopSize(win);
