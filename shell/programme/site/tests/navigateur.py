@@ -429,6 +429,12 @@ def contrat(page, fenetre, titre, echecs):
     for selecteur in ("[data-client]", "[data-close]", "[aria-live=polite]"):
         if not f.find_elements(page.By.CSS_SELECTOR, selecteur):
             echecs.append("%s has no %s" % (fenetre, selecteur))
+    # Blanks drawn as the desktop draws them: what shows is the whole caption.
+    for vu, texte in page.js("return Array.from(arguments[0].querySelectorAll("
+                             "'.tv-title > span, .tv-label, .tv-legend, .tv-button, .tv-option'))"
+                             ".map(e => [e.innerText, e.textContent])", f):
+        if vu != texte:
+            echecs.append("%s shows %r for %r" % (fenetre, vu, texte))
 
 
 # ---- Between windows, as with a window manager ----
