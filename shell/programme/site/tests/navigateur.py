@@ -568,6 +568,30 @@ def langues(page, adresse, echecs):
         fermer(page, "kovar1")
 
 
+def retrecir(page, places, echecs):
+    """A browser window too narrow for the menu lays the windows out for
+    touch, and widened again puts every control back in its place."""
+    fenetres = (("kovar1", "Command1(1)"), ("kovar3", "Command1(3)"))
+    for fenetre, bouton in fenetres:
+        Souris(page).ouvrir(bouton)
+        page.attendre(lambda: devant(page) == fenetre, fenetre + " opened")
+    taille = page.pilote.get_window_size()
+    en_touche = "return document.documentElement.classList.contains('tv-touch')"
+    page.pilote.set_window_size(400, taille["height"])
+    page.attendre(lambda: page.js(en_touche), "the layout for touch in a narrow window")
+    for fenetre in ("kovar", "kovar1", "kovar3"):
+        mesures_tactiles(page, fenetre, "in a narrow window", echecs)
+    page.pilote.set_window_size(taille["width"], taille["height"])
+    page.attendre(lambda: not page.js(en_touche), "the desktop's layout once widened")
+    for fenetre in ("kovar", "kovar1", "kovar3"):
+        verifier_places(page, places, fenetre, echecs)
+    for fenetre, _ in fenetres:
+        page.js("arguments[0].click()",
+                page.fenetre(fenetre).find_element(page.By.CSS_SELECTOR, "[data-close]"))
+        page.attendre(lambda: not page.pilote.find_elements(
+            page.By.CSS_SELECTOR, '[role=dialog][data-name="%s"]' % fenetre), fenetre + " closed")
+
+
 # ---- On a telephone ----
 
 MESURES = r"""
@@ -684,6 +708,7 @@ def main():
         contrat(page, "kovar", "Tolvane    [ Juin 2002 ]", echecs)
         places = places_du_bureau(source)
         verifier_places(page, places, "kovar", echecs)
+        retrecir(page, places, echecs)
         for Joueur in (Souris, Clavier):
             joueur = Joueur(page)
             for fenetre, titre, partie in (
