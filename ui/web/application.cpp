@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The run in a page: the events the page hands over, the run that lives on
-// after main, and the number format of the browser's language.
+// after main, and the number format of the page's languages.
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
@@ -31,11 +31,14 @@ int Application::exec() {
 }
 
 NumberFormat UserNumberFormat() {
-  // Intl.NumberFormat of the browser's language, asked for a number that
-  // shows both separators.
-  val parts = val::global("Intl")["NumberFormat"]
-                  .new_(val::undefined())
-                  .call<val>("formatToParts", 12345.5);
+  // Intl.NumberFormat of the languages the page is asked in, first that it
+  // knows: left to itself it would follow the browser's own interface
+  // language. Asked for a number that shows both separators.
+  val languages = val::global("navigator")["languages"];
+  if (languages.isUndefined() || languages.isNull() || languages["length"].as<int>() == 0)
+    languages = val::undefined();
+  val parts =
+      val::global("Intl")["NumberFormat"].new_(languages).call<val>("formatToParts", 12345.5);
   NumberFormat format{".", ","};
   const int count = parts["length"].as<int>();
   for (int i = 0; i < count; ++i) {

@@ -131,30 +131,15 @@ Label::Label(Container& in, const std::string& name, Place place, const std::str
   widget_ = NewControl(in.host(), Kind::Label, node, name, place, style.font);
   node.set("id", "tv" + std::to_string(widget_->id));
   widget_->autoSize = style.autoSize;
-  if (style.autoSize) {
-    // Grows to its caption on one line, wrapping where it would leave the window.
-    val s = node["style"];
-    s.set("width", std::string("auto"));
-    s.set("height", std::string("auto"));
-    s.set("whiteSpace", std::string("nowrap"));
-  }
+  if (style.autoSize) node["classList"].call<void>("add", std::string("tv-autosize"));
   setCaption(caption);
 }
 
 void Label::setCaption(const std::string& caption) {
   widget_->caption = caption;
   widget_->node.set("textContent", caption);
-  if (widget_->autoSize) {
-    val style = widget_->node["style"];
-    style.set("whiteSpace", std::string("nowrap"));
-    style.set("maxWidth", std::string("none"));
-    const int room = widget_->parent->inside["clientWidth"].as<int>() -
-                     widget_->node["offsetLeft"].as<int>() - 4;
-    if (room > 0 && widget_->node["offsetWidth"].as<int>() > room) {
-      style.set("whiteSpace", std::string("normal"));
-      style.set("maxWidth", std::to_string(room) + "px");
-    }
-  }
+  // The page sizes it to its caption, in either layout.
+  if (widget_->autoSize) val::global("tolvanePage").call<void>("fitLabel", widget_->node);
   Said(widget_);
 }
 

@@ -65,23 +65,47 @@ Element* Focused() {
   return tid.isUndefined() ? nullptr : Find(std::stoi(tid.as<std::string>()));
 }
 
+// The close box, which a window manager would offer on the desktop: in a page
+// it is the window's last stop, so no window holds the keyboard.
+val CloseBox(Element* window) {
+  return window->node.call<val>("querySelector", std::string("[data-close]"));
+}
+
 bool Tab(Element* window, bool back) {
+  std::vector<val> targets;
   const std::vector<Element*> stops = Stops(window);
-  if (stops.empty()) return true;
+  for (Element* e : stops) targets.push_back(e->focusable);
+  targets.push_back(CloseBox(window));
   Element* focused = Focused();
   auto at = std::find_if(stops.begin(), stops.end(), [focused](Element* e) {
     return e == focused || (focused && focused->kind == Kind::Option && e->kind == Kind::Option &&
                             e->parent == focused->parent);
   });
+  std::size_t here =
+      at != stops.end() ? static_cast<std::size_t>(at - stops.begin()) : targets.size();
+  if (targets.back().strictlyEquals(Document()["activeElement"])) here = targets.size() - 1;
   std::size_t index = 0;
-  if (at != stops.end()) {
-    const std::size_t here = static_cast<std::size_t>(at - stops.begin());
-    index = back ? (here + stops.size() - 1) % stops.size() : (here + 1) % stops.size();
-  } else if (back) {
-    index = stops.size() - 1;
-  }
-  stops[index]->focusable.call<void>("focus");
+  if (here < targets.size())
+    index = back ? (here + targets.size() - 1) % targets.size() : (here + 1) % targets.size();
+  else if (back)
+    index = targets.size() - 1;
+  targets[index].call<void>("focus");
   return true;
+}
+
+// Where the keyboard starts in a window it comes to: the control the window
+// named first, else its first stop.
+void FocusStart(Element* window) {
+  const std::vector<Element*> stops = Stops(window);
+  Element* start = window->tabOrder.empty() ? nullptr : window->tabOrder.front();
+  if (start &&
+      (!VisibleInWindow(start) || start->kind == Kind::Label || start->kind == Kind::Frame))
+    start = nullptr;
+  if (!start && !stops.empty()) start = stops.front();
+  if (start)
+    start->focusable.call<void>("focus");
+  else
+    CloseBox(window).call<void>("focus");
 }
 
 // Alt and a letter: the visible button or option whose caption marks it.
@@ -136,6 +160,10 @@ bool Handle(Element* e, const std::string& type, const std::string& key, bool al
     if (e->onClose) e->onClose();
     return true;
   }
+  if (type == "activate" && e->kind == Kind::Window) {
+    FocusStart(e);
+    return true;
+  }
   if (type == "click" && e->kind == Kind::Button) {
     detail::RunHandler(e, e->click);
     return true;
@@ -152,8 +180,14 @@ bool Handle(Element* e, const std::string& type, const std::string& key, bool al
       detail::RunHandler(e, [e] { e->telling.add(e->state()); });
       return true;
     }
-    if (key == "Escape" && e->cancel && VisibleInWindow(e->cancel)) {
+    if (key == "Escape" && !alt && e->cancel && VisibleInWindow(e->cancel)) {
       detail::RunHandler(e->cancel, e->cancel->click);
+      return true;
+    }
+    // A window without a cancel button closes with Escape, as a dialog of the
+    // page does; Alt+F4 closes any window, as the window manager does.
+    if ((key == "Escape" && !alt && !e->cancel) || (key == "F4" && alt && !shift)) {
+      if (e->onClose) e->onClose();
       return true;
     }
     if (alt && key.size() == 1)
@@ -221,6 +255,7 @@ Form::Form(const std::string& name, const std::string& caption, int clientWidth,
   Document()["body"].call<void>("appendChild", node);
   window->onClose = [this] {
     host_->node.set("hidden", true);
+    val::global("tolvanePage").call<void>("closed", host_->node);
     if (closed_) closed_();
   };
   host_ = window;
@@ -249,13 +284,7 @@ void Form::show() {
   }
   val::global("tolvanePage").call<void>("raise", host_->node);
   Element* focused = Focused();
-  if (!focused || focused->window != host_) {
-    const std::vector<Element*> stops = Stops(host_);
-    Element* start = host_->tabOrder.empty() ? nullptr : host_->tabOrder.front();
-    if (focused && focused->window == host_) start = focused;
-    if (!start && !stops.empty()) start = stops.front();
-    if (start) start->focusable.call<void>("focus");
-  }
+  if (!focused || focused->window != host_) FocusStart(host_);
 }
 
 void Form::close() {
@@ -292,6 +321,7 @@ namespace detail {
 
 void PlaceCell(Widget* cell, const std::string& place) {
   cell->cellPlace = place;
+  cell->node["dataset"].set("cell", place);
   NameCell(cell);
 }
 

@@ -24,5 +24,5 @@ if(BUILD_TESTING)
   find_program(TOLVANE_PYTHON python3)
   add_test(NAME browser COMMAND ${TOLVANE_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/site/tests/navigateur.py
                                 ${TOLVANE_SITE} ${PROJECT_SOURCE_DIR})
-  set_tests_properties(browser PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
+  set_tests_properties(browser PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 1200)
 endif()

@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The site in headless Chromium: each game played to its verdict by clicks
 and by keyboard, the controls where the desktop window tests place them, the
-messages told through a polite live region, and the page's test contract.
+messages told through a polite live region, and the page's test contract;
+the keyboard led between windows, numbers in the page's language; and on a
+phone-sized touch screen each game played by taps in the layout for touch.
 
 Usage: navigateur.py SITE_FOLDER SOURCE_FOLDER. Exit 77 (skipped) without
 Chromium, its driver or Selenium."""
@@ -50,7 +52,9 @@ def servir(dossier):
     return serveur
 
 
-def navigateur():
+def navigateur(telephone=None):
+    """Chromium at a desktop's size, or emulating a touch screen of
+    telephone = (width, height) CSS pixels."""
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
     options = webdriver.ChromeOptions()
@@ -58,6 +62,10 @@ def navigateur():
               "--disable-background-networking", "--disable-component-update", "--disable-sync",
               "--window-size=1100,900", "--lang=fr-FR"):
         options.add_argument(a)
+    if telephone:
+        options.add_experimental_option("mobileEmulation", {"deviceMetrics": {
+            "width": telephone[0], "height": telephone[1], "pixelRatio": 3.0, "touch": True,
+            "mobile": True}})
     profil = tempfile.mkdtemp(prefix="tolvane-chromium-")
     options.add_argument("--user-data-dir=" + profil)
     options.binary_location = shutil.which("chromium")
@@ -128,6 +136,34 @@ class Souris:
         self.page.controle("kovar", bouton).click()
 
 
+class Doigt(Souris):
+    """Plays as a finger does on a touch screen: a tap on the control, scrolled
+    into view first, and the phone's keyboard to type."""
+    nom = "taps"
+
+    def toucher(self, e):
+        from selenium.webdriver.common.actions import interaction
+        from selenium.webdriver.common.actions.action_builder import ActionBuilder
+        from selenium.webdriver.common.actions.pointer_input import PointerInput
+        self.page.js("arguments[0].scrollIntoView({block: 'center'})", e)
+        geste = ActionBuilder(self.page.pilote,
+                              mouse=PointerInput(interaction.POINTER_TOUCH, "doigt"))
+        geste.pointer_action.move_to(e).pointer_down().pointer_up()
+        geste.perform()
+
+    def activer(self, fenetre, nom):
+        self.toucher(self.page.controle(fenetre, nom))
+
+    def taper(self, fenetre, nom, texte):
+        e = self.page.controle(fenetre, nom)
+        self.toucher(e)
+        e.clear()
+        e.send_keys(texte)
+
+    def ouvrir(self, bouton):
+        self.toucher(self.page.controle("kovar", bouton))
+
+
 class Clavier:
     """Plays by keyboard only: Tab to the control, arrows within a group or a
     grid, Space or Enter, the access keys to open a game."""
@@ -144,6 +180,9 @@ class Clavier:
         for t in touches:
             c.send_keys(t)
         c.perform()
+
+    def avec(self, modificateur, touche):
+        self.chaine().key_down(modificateur).send_keys(touche).key_up(modificateur).perform()
 
     def focalise(self):
         return self.page.js("const a = document.activeElement;"
@@ -390,6 +429,262 @@ def contrat(page, fenetre, titre, echecs):
     for selecteur in ("[data-client]", "[data-close]", "[aria-live=polite]"):
         if not f.find_elements(page.By.CSS_SELECTOR, selecteur):
             echecs.append("%s has no %s" % (fenetre, selecteur))
+    # Blanks drawn as the desktop draws them: what shows is the whole caption.
+    for vu, texte in page.js("return Array.from(arguments[0].querySelectorAll("
+                             "'.tv-title > span, .tv-label, .tv-legend, .tv-button, .tv-option'))"
+                             ".map(e => [e.innerText, e.textContent])", f):
+        if vu != texte:
+            echecs.append("%s shows %r for %r" % (fenetre, vu, texte))
+
+
+# ---- Between windows, as with a window manager ----
+
+def focalise_dans(page, fenetre):
+    return page.js("const a = document.activeElement;"
+                   "return !!(a && a.closest('[role=dialog][data-name=\"%s\"]'))" % fenetre)
+
+
+def devant(page):
+    """The window in front: the highest of those shown, marked active."""
+    return page.js("const w = Array.from(document.querySelectorAll('[role=dialog]:not([hidden])'))"
+                   ".sort((a, b) => b.style.zIndex - a.style.zIndex)[0];"
+                   "return w && w.hasAttribute('data-active') ? w.dataset.name : null")
+
+
+def clavier_des_fenetres(page, echecs):
+    """Every window lets the keyboard out: Shift+Tab from where it starts
+    reaches its close box and Tab comes back; Escape, Alt+F4 or the close box
+    pressed close a game, and the keyboard goes back to the menu."""
+    clavier = Clavier(page)
+    K = page.Keys
+    for bouton, fenetre, fermeture in (("Command1(3)", "kovar3", "Escape"),
+                                       ("Command1(1)", "kovar1", "Alt+F4"),
+                                       ("Command1(2)", "kovar2", "close box"),
+                                       (None, "kovar", None)):
+        if bouton:
+            clavier.ouvrir(bouton)
+            page.attendre(lambda: focalise_dans(page, fenetre), "the keyboard in " + fenetre)
+        else:
+            page.js("arguments[0].focus()", page.controle("kovar", "Command1(0)"))
+        depart = page.js("return document.activeElement")
+        clavier.avec(K.SHIFT, K.TAB)
+        if not page.js("return document.activeElement.matches('[data-close]')") or \
+                not focalise_dans(page, fenetre):
+            echecs.append("%s: Shift+Tab does not reach the close box" % fenetre)
+        clavier.touches(K.TAB)
+        if page.js("return document.activeElement") != depart:
+            echecs.append("%s: Tab from the close box does not come back" % fenetre)
+        if not bouton:
+            continue
+        if fermeture == "Escape":
+            clavier.touches(K.ESCAPE)
+        elif fermeture == "Alt+F4":
+            clavier.avec(K.ALT, K.F4)
+        else:
+            clavier.avec(K.SHIFT, K.TAB)
+            clavier.touches(K.ENTER)
+        page.attendre(lambda: not page.pilote.find_elements(
+            page.By.CSS_SELECTOR, '[role=dialog][data-name="%s"]' % fenetre),
+            "%s closed by %s" % (fenetre, fermeture))
+        page.attendre(lambda: focalise_dans(page, "kovar"),
+                      "the keyboard back in the menu once %s closed" % fenetre)
+
+
+def cliquer_visible(page, fenetre):
+    """A real click where the window shows, its title bar if it can, else a
+    place in it that is no control."""
+    point = page.js(r"""
+        const w = arguments[0];
+        for (const zone of [w.querySelector('.tv-title > span'), w]) {
+          const r = zone.getBoundingClientRect();
+          for (let y = r.top + 3; y < r.bottom - 2; y += 6)
+            for (let x = r.left + 3; x < r.right - 2; x += 6) {
+              const e = document.elementFromPoint(x, y);
+              if (e && w.contains(e) && !e.closest('button, input, label, textarea')) return [x, y];
+            }
+        }
+        return null;""", page.fenetre(fenetre))
+    if not point:
+        raise Echec("nothing of %s shows to be clicked" % fenetre)
+    for genre in ("mousePressed", "mouseReleased"):
+        page.pilote.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": genre, "x": point[0], "y": point[1], "button": "left", "clickCount": 1})
+
+
+def fenetres_devant(page, echecs):
+    """No window hides another wholly; a click, F6 and a menu button each
+    bring one to the front, the keyboard with it."""
+    souris = Souris(page)
+    for bouton, fenetre in (("Command1(1)", "kovar1"), ("Command1(3)", "kovar3")):
+        souris.ouvrir(bouton)
+        page.attendre(lambda: devant(page) == fenetre, fenetre + " in front once opened")
+    boites = page.js("return Array.from(document.querySelectorAll('[role=dialog]:not([hidden])'))"
+                     ".map(w => { const r = w.getBoundingClientRect();"
+                     "return [w.dataset.name, r.left, r.top, r.right, r.bottom]; })")
+    for a in boites:
+        for b in boites:
+            if a is not b and a[1] >= b[1] and a[2] >= b[2] and a[3] <= b[3] and a[4] <= b[4]:
+                echecs.append("%s lies wholly behind %s" % (a[0], b[0]))
+    for fenetre in ("kovar", "kovar1", "kovar3", "kovar"):
+        cliquer_visible(page, fenetre)
+        page.attendre(lambda: devant(page) == fenetre, fenetre + " in front once clicked")
+    clavier = Clavier(page)
+    for maj in (False, False, True):
+        avant = devant(page)
+        if maj:
+            clavier.avec(page.Keys.SHIFT, page.Keys.F6)
+        else:
+            clavier.touches(page.Keys.F6)
+        page.attendre(lambda: devant(page) != avant and focalise_dans(page, devant(page)),
+                      "F6 to take the keyboard and the front from " + avant)
+    souris.ouvrir("Command1(1)")
+    page.attendre(lambda: devant(page) == "kovar1", "kovar1 in front by its menu button")
+    for fenetre in ("kovar1", "kovar3"):
+        page.js("arguments[0].click()",
+                page.fenetre(fenetre).find_element(page.By.CSS_SELECTOR, "[data-close]"))
+        page.attendre(lambda: not page.pilote.find_elements(
+            page.By.CSS_SELECTOR, '[role=dialog][data-name="%s"]' % fenetre), fenetre + " closed")
+
+
+def langues(page, adresse, echecs):
+    """The number shown follows the page's languages, whatever the
+    browser's own: 1,5 in French, 1.5 in English."""
+    for langue, attendu in (("en-US", "1.5"), ("fr-FR", "1,5")):
+        page.pilote.execute_cdp_cmd("Emulation.setUserAgentOverride", {
+            "userAgent": page.js("return navigator.userAgent"), "acceptLanguage": langue})
+        page.pilote.get(adresse)
+        page.attendre(lambda: page.pilote.find_elements(
+            page.By.CSS_SELECTOR, '[data-name="kovar"]'), "the menu in " + langue, 30)
+        souris = Souris(page)
+        souris.ouvrir("Command1(1)")
+        page.attendre(lambda: "Choisir" in page.message("kovar1", "Label2"), "Carré Magique")
+        souris.activer("kovar1", "Option1(0)")
+        souris.taper("kovar1", "Text1", "1.5")
+        souris.activer("kovar1", "Command3")
+        page.attendre(lambda: "Je réfléchis !!" in page.dits("kovar1"), "the start number taken")
+        if "Chiffre pour Calcul " + attendu not in page.dits("kovar1"):
+            echecs.append("in %s the start number is not shown as %s: %s"
+                          % (langue, attendu, page.dits("kovar1")))
+        fermer(page, "kovar1")
+
+
+def retrecir(page, places, echecs):
+    """A browser window too narrow for the menu lays the windows out for
+    touch, and widened again puts every control back in its place."""
+    fenetres = (("kovar1", "Command1(1)"), ("kovar3", "Command1(3)"))
+    for fenetre, bouton in fenetres:
+        Souris(page).ouvrir(bouton)
+        page.attendre(lambda: devant(page) == fenetre, fenetre + " opened")
+    taille = page.pilote.get_window_size()
+    en_touche = "return document.documentElement.classList.contains('tv-touch')"
+    page.pilote.set_window_size(400, taille["height"])
+    page.attendre(lambda: page.js(en_touche), "the layout for touch in a narrow window")
+    for fenetre in ("kovar", "kovar1", "kovar3"):
+        mesures_tactiles(page, fenetre, "in a narrow window", echecs)
+    page.pilote.set_window_size(taille["width"], taille["height"])
+    page.attendre(lambda: not page.js(en_touche), "the desktop's layout once widened")
+    for fenetre in ("kovar", "kovar1", "kovar3"):
+        verifier_places(page, places, fenetre, echecs)
+    for fenetre, _ in fenetres:
+        page.js("arguments[0].click()",
+                page.fenetre(fenetre).find_element(page.By.CSS_SELECTOR, "[data-close]"))
+        page.attendre(lambda: not page.pilote.find_elements(
+            page.By.CSS_SELECTOR, '[role=dialog][data-name="%s"]' % fenetre), fenetre + " closed")
+
+
+# ---- On a telephone ----
+
+MESURES = r"""
+const w = arguments[0], doc = document.documentElement, echecs = [];
+const montre = (e) => e.getClientRects().length && getComputedStyle(e).visibility !== 'hidden';
+const nom = (e) => e.dataset.name || e.getAttribute('aria-label') || e.textContent.trim();
+for (const e of w.querySelectorAll('button, label.tv-option, input[type=text], textarea')) {
+  if (!montre(e)) continue;
+  const r = e.getBoundingClientRect();
+  if (r.width < 44 || r.height < 44)
+    echecs.push(nom(e) + ' is a target of ' + r.width.toFixed(1) + 'x' + r.height.toFixed(1));
+  if (r.left < 0 || r.right > doc.clientWidth) echecs.push(nom(e) + ' leaves the screen');
+}
+const textes = document.createTreeWalker(w, NodeFilter.SHOW_TEXT);
+while (textes.nextNode()) {
+  const p = textes.currentNode.parentElement;
+  if (!textes.currentNode.textContent.trim() || p.closest('[aria-live]') || !montre(p)) continue;
+  const taille = parseFloat(getComputedStyle(p).fontSize);
+  if (taille < 16) echecs.push('"' + textes.currentNode.textContent.trim() + '" in ' + taille + ' px');
+}
+for (const e of w.querySelectorAll('input[type=text], textarea'))
+  if (montre(e) && parseFloat(getComputedStyle(e).fontSize) < 16) echecs.push(nom(e) + ' in small text');
+if (doc.scrollWidth > doc.clientWidth) echecs.push('the page scrolls sideways: ' + doc.scrollWidth);
+// A grid keeps its rows and columns, and its headers head them.
+const colonnes = new Map(), lignes = new Map();
+for (const c of w.querySelectorAll('[data-cell]')) {
+  const r = c.getBoundingClientRect(), m = /^([A-Z]+)(\d+)$/.exec(c.dataset.cell);
+  for (const [table, cle, milieu] of [[colonnes, m[1], (r.left + r.right) / 2], [lignes, m[2], (r.top + r.bottom) / 2]]) {
+    if (!table.has(cle)) table.set(cle, milieu);
+    else if (Math.abs(table.get(cle) - milieu) > 1) echecs.push(c.dataset.cell + ' is out of its row or column');
+  }
+}
+for (const h of w.querySelectorAll('[data-head]')) {
+  const r = h.getBoundingClientRect();
+  const x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+  if (![...colonnes.values()].some(v => Math.abs(v - x) <= 1) && ![...lignes.values()].some(v => Math.abs(v - y) <= 1))
+    echecs.push(h.dataset.name + ' heads no row nor column');
+}
+return echecs;
+"""
+
+
+def mesures_tactiles(page, fenetre, quand, echecs):
+    if not page.js("return document.documentElement.classList.contains('tv-touch')"):
+        echecs.append("%s %s: not in the layout for touch" % (fenetre, quand))
+    for e in page.js(MESURES, page.fenetre(fenetre)):
+        echecs.append("%s %s: %s" % (fenetre, quand, e))
+
+
+def tourner(page, largeur, hauteur):
+    page.pilote.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": largeur, "height": hauteur, "deviceScaleFactor": 3, "mobile": True,
+        "screenOrientation": {"type": "landscapePrimary" if largeur > hauteur else "portraitPrimary",
+                              "angle": 90 if largeur > hauteur else 0}})
+
+
+def telephone(adresse, source, echecs):
+    """A phone in portrait: the menu and each game measured, a turn to
+    landscape and back re-lays at once, and each game played by taps."""
+    largeur, hauteur = 390, 844
+    pilote, profil = navigateur((largeur, hauteur))
+    try:
+        page = Page(pilote)
+        pilote.get(adresse)
+        page.attendre(lambda: pilote.find_elements(page.By.CSS_SELECTOR, '[data-name="kovar"]'),
+                      "the menu on the phone", 30)
+        mesures_tactiles(page, "kovar", "on a phone", echecs)
+        for l, h, sens in ((hauteur, largeur, "in landscape"), (largeur, hauteur, "turned back")):
+            tourner(page, l, h)
+            page.attendre(lambda: page.js("return innerWidth") == l, "the page turned " + sens)
+            mesures_tactiles(page, "kovar", sens, echecs)
+            haut = page.js("return arguments[0].getBoundingClientRect().top", page.fenetre("kovar"))
+            if not 0 <= haut < h / 2:
+                echecs.append("the menu %s is %d px from the top of the screen" % (sens, haut))
+        doigt = Doigt(page)
+        for fenetre, titre, partie in (
+                ("kovar3", "Tirs Croisés", lambda: tirs_croises(page, doigt)),
+                ("kovar1", "Carré Magique", lambda: carre_magique(page, doigt, source)),
+                ("kovar2", "Chausse Trappe", lambda: chausse_trappe(page, doigt))):
+            print("-- %s by %s on a phone" % (titre, doigt.nom), flush=True)
+            verdict = partie()
+            print("   verdict: %s" % verdict)
+            mesures_tactiles(page, fenetre, "at its verdict", echecs)
+            doigt.toucher(page.fenetre(fenetre).find_element(page.By.CSS_SELECTOR, "[data-close]"))
+            page.attendre(lambda: not pilote.find_elements(
+                page.By.CSS_SELECTOR, '[role=dialog][data-name="%s"]' % fenetre), fenetre + " closed")
+        erreurs = [l for l in pilote.get_log("browser") if l.get("level") == "SEVERE"]
+        echecs += ["the phone's browser said: %s" % l["message"] for l in erreurs]
+    except Echec as e:
+        echecs.append("on a phone: %s" % e)
+    finally:
+        pilote.quit()
+        shutil.rmtree(profil, ignore_errors=True)
 
 
 def main():
@@ -404,14 +699,16 @@ def main():
     serveur = servir(site)
     pilote, profil = navigateur()
     echecs = []
+    adresse = "http://127.0.0.1:%d/index.html" % serveur.server_address[1]
     try:
         page = Page(pilote)
-        pilote.get("http://127.0.0.1:%d/index.html" % serveur.server_address[1])
+        pilote.get(adresse)
         page.attendre(lambda: pilote.find_elements(page.By.CSS_SELECTOR, '[data-name="kovar"]'),
                       "the menu", 30)
         contrat(page, "kovar", "Tolvane    [ Juin 2002 ]", echecs)
         places = places_du_bureau(source)
         verifier_places(page, places, "kovar", echecs)
+        retrecir(page, places, echecs)
         for Joueur in (Souris, Clavier):
             joueur = Joueur(page)
             for fenetre, titre, partie in (
@@ -439,14 +736,22 @@ def main():
                     echecs.append("Tirs Croisés by %s: no total told by name: %s"
                                   % (joueur.nom, dits[-8:]))
                 fermer(page, fenetre)
+        print("-- the keyboard between windows", flush=True)
+        clavier_des_fenetres(page, echecs)
+        fenetres_devant(page, echecs)
+        print("-- numbers in two languages", flush=True)
+        langues(page, adresse, echecs)
         erreurs = [l for l in pilote.get_log("browser") if l.get("level") == "SEVERE"]
         echecs += ["the browser said: %s" % l["message"] for l in erreurs]
     except Echec as e:
         echecs.append(str(e))
     finally:
         pilote.quit()
-        serveur.shutdown()
         shutil.rmtree(profil, ignore_errors=True)
+    try:
+        telephone(adresse, source, echecs)
+    finally:
+        serveur.shutdown()
     for e in echecs:
         print("FAILED  " + e)
     if echecs:
