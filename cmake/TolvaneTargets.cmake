@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Tolvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The helpers that declare the project's targets: a test program and a game.
+# The helpers that declare the project's targets: a test program, a game, and
+# the list of the games that the program offers.
 #
 # Test programs are named <folder>_tests for the engine or module tests of a
 # folder (shell_tests, carre_magique_tests) and <window>_tests for a window
