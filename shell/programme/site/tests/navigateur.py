@@ -424,7 +424,8 @@ def main():
               % ", ".join(absents))
         sys.exit(SAUTE)
     site, source = sys.argv[1], sys.argv[2]
-    JEUX[:] = jeux_du_programme(os.path.join(site, os.pardir, "jeux.txt"))
+    # The build writes the list beside the site's folder.
+    JEUX[:] = jeux_du_programme(os.path.join(os.path.dirname(os.path.abspath(site)), "jeux.txt"))
     serveur = servir(site)
     pilote, profil = navigateur()
     echecs = []
