@@ -2,13 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Tolvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds and runs every test.
-# With --sanitize: the same under AddressSanitizer and UndefinedBehaviorSanitizer,
-# with the skeleton game in the menu, which proves that a game joins the program
-# by its folder, one entry in the list and one add_subdirectory.
+# With --sanitize: the same under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 if [ "${1:-}" = "--sanitize" ]; then
   folder=build-sanitize
-  options=(-DTOLVANE_SANITIZE=ON -DTOLVANE_SQUELETTE=ON)
+  options=(-DTOLVANE_SANITIZE=ON)
   export ASAN_OPTIONS=detect_leaks=1
   export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/scripts/lsan.supp print_suppressions=0"
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

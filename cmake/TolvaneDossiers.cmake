@@ -1,17 +1,18 @@
 # SPDX-FileCopyrightText: 2026 The Tolvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The program's folders, in the order they build: the desktop and the browser
-# builds both take them from here, so a new game is added once.
+# The program's folders, in the order they build, and its games, one
+# tolvane_jeu line each in the menu's order: the desktop and the browser builds
+# both take them from here.
 
 add_subdirectory(shell)
 add_subdirectory(ui)
-add_subdirectory(carre_magique)
-add_subdirectory(chausse_trappe)
-add_subdirectory(tirs_croises)
-# Built and tested always, so that its recipe for a new game stays true; the
-# menu offers it only on request.
+# Built and tested always, so that the recipe for a new game stays true, and
+# never offered: no tolvane_jeu line.
 add_subdirectory(squelette)
-option(TOLVANE_SQUELETTE "Offer the skeleton game in the menu" OFF)
 
-# The program's composition, after the games whose windows it links.
+tolvane_jeu(carre_magique)
+tolvane_jeu(chausse_trappe)
+tolvane_jeu(tirs_croises)
+
+# The program's composition, after the games whose entries it links.
 add_subdirectory(shell/programme)

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Tolvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installation: the program beside its parameter file in a folder of its own, a
-# relative link on the PATH, and the desktop entry, metainfo, icons and man page.
+# Installation: the program beside its games' data files (KOVAR.PRM) in a
+# folder of its own, a relative link on the PATH, and the desktop entry, metainfo, icons and man page.
 include(GNUInstallDirs)
 
 set(TOLVANE_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/tolvane
@@ -16,7 +16,12 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXE
 # The program reads KOVAR.PRM from the folder of its real file, which
 # /proc/self/exe gives even when it is started through the link.
 install(TARGETS tolvane RUNTIME DESTINATION ${TOLVANE_PROGRAM_DIR})
-install(FILES ${kovar_prm} DESTINATION ${TOLVANE_PROGRAM_DIR})
+foreach(jeu ${TOLVANE_JEUX})
+  get_property(files GLOBAL PROPERTY TOLVANE_GAME_${jeu}_FILES)
+  if(files)
+    install(FILES ${files} DESTINATION ${TOLVANE_PROGRAM_DIR})
+  endif()
+endforeach()
 # What dh_strip takes away besides the symbols: the compilers' names.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
@@ -48,7 +53,10 @@ file(RELATIVE_PATH icons_from_program /prefix/${TOLVANE_PROGRAM_DIR}
 set_source_files_properties(${PROJECT_SOURCE_DIR}/ui/identity.cpp DIRECTORY ${PROJECT_SOURCE_DIR}/ui
   PROPERTIES COMPILE_DEFINITIONS
   "TOLVANE_APP_ID=\"${TOLVANE_APP_ID}\";TOLVANE_ICONS_FROM_PROGRAM=\"${icons_from_program}\"")
-install(FILES ${packaging}/${TOLVANE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop entry, the metainfo and the man page name and count the games
+# (TolvaneTextes.cmake).
+configure_file(${packaging}/${TOLVANE_APP_ID}.desktop.in ${staging}/${TOLVANE_APP_ID}.desktop @ONLY)
+install(FILES ${staging}/${TOLVANE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 set(icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${packaging}/${TOLVANE_APP_ID}.svg DESTINATION ${icons}/scalable/apps)
 # Each PNG is the SVG drawn at its size: rsvg-convert -w N -h N (librsvg2-bin).
@@ -137,7 +145,7 @@ if(BUILD_TESTING)
   find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
   if(DESKTOP_FILE_VALIDATE)
     add_test(NAME desktop_entry
-             COMMAND ${DESKTOP_FILE_VALIDATE} ${packaging}/${TOLVANE_APP_ID}.desktop)
+             COMMAND ${DESKTOP_FILE_VALIDATE} ${staging}/${TOLVANE_APP_ID}.desktop)
   endif()
   if(APPSTREAMCLI)
     add_test(NAME metainfo

@@ -5,16 +5,13 @@ set(CPACK_PACKAGE_NAME tolvane)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Tolvane)
 set(CPACK_PACKAGE_CONTACT "${TOLVANE_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "three French number games against the computer")
-set(CPACK_PACKAGE_DESCRIPTION [=[Tolvane opens a main menu that shows the rules of three number games, each
-played in a window of its own against the computer. All texts are in French.
- - Carré Magique: change a shared number with an operation and a digit until
-   its three digits are those of a line of a magic square.
- - Chausse Trappe: reach your secret number before the computer does, or
-   guess its own.
- - Tirs Croisés: take digits from a 5 x 5 grid, always in the row or the
-   column where the other side has just played.
-It comes with a desktop menu entry, an icon and the manual page tolvane(6).]=])
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${TOLVANE_NOMBRE_JEUX} French number games against the computer")
+# The games' lines come from the list of games (TolvaneTextes.cmake).
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Tolvane opens a main menu that shows the rules of ${TOLVANE_NOMBRE_JEUX} number games, each\n"
+       "played in a window of its own against the computer. All texts are in French.\n"
+       "${TOLVANE_DESCRIPTION_JEUX}"
+       "It comes with a desktop menu entry, an icon and the manual page tolvane(6).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Installs with DESTDIR, so that the install rules see the prefix /usr.
 set(CPACK_SET_DESTDIR ON)

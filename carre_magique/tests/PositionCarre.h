@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "CarreMagique.h"
-#include "Essai.h"
+#include "EssaiCarre.h"
 
 struct PositionCarre {
   // The lines of the square kCarre, line 1 to 8.

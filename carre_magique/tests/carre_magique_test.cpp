@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "Calculs.h"
-#include "Essai.h"
+#include "EssaiCarre.h"
 #include "Nombres.h"
 #include "PositionCarre.h"
 

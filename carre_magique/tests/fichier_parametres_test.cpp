@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "CarreMagique.h"
-#include "Essai.h"
+#include "EssaiCarre.h"
 #include "FichierParametres.h"
 #include "Nombres.h"
 #include "PositionCarre.h"

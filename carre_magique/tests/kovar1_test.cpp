@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "Calculs.h"
-#include "Essai.h"
+#include "EssaiCarre.h"
 #include "kovar.h"
 #include "testui.h"
 

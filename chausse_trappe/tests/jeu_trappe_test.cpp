@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Calculs.h"
-#include "Essai.h"
+#include "EssaiTrappe.h"
 #include "JeuTrappe.h"
 #include "PositionTrappe.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "Calculs.h"
-#include "Essai.h"
+#include "EssaiTrappe.h"
 #include "JeuTrappe.h"
 #include "Nombres.h"
 #include "PositionTrappe.h"

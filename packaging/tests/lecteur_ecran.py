@@ -555,8 +555,20 @@ def coup_carre(j, operation, chiffre):
     return j.parole.depuis(marque)
 
 
+# The games of the list, in the menu's order: (folder, button) from the
+# jeux.txt the build writes beside the program; and those whose whole games
+# are written here.
+JEUX = []
+JOUES = ("carre_magique", "chausse_trappe", "tirs_croises")
+
+
+def jeux_du_programme(programme):
+    with open(os.path.join(os.path.dirname(programme), "jeux.txt"), encoding="utf-8") as f:
+        return [tuple(l.rstrip("\n").split("\t")) for l in f if l.strip()]
+
+
 def menu(j):
-    for jeu in ("Carré Magique", "Chausse Trappe", "Tirs Croisés"):
+    for jeu in (bouton.replace("&", "") for _, bouton in JEUX):
         dit = j.aller_a(r"text")
         j.verifier(jeu in dit, "the menu's rules box is named after « %s »: %s" % (jeu, dit))
 
@@ -793,6 +805,21 @@ def tirs_croises(j):
     j.compter("Tirs Croisés", debut, coups_joues)
 
 
+def autres_jeux(j):
+    """Every game of the list that no whole game here is written for: opened
+    from the menu by its access key, its window heard by its title."""
+    for dossier, bouton in JEUX:
+        if dossier in JOUES:
+            continue
+        print("-- " + dossier, flush=True)
+        titre = bouton.replace("&", "")
+        j.session.reactiver(r"^Tolvane    \[ Juin 2002 \]$")
+        j.parole.silence(0.6)
+        dits = j.ouvrir("alt+" + re.search(r"&(\w)", bouton).group(1).lower(), titre, r".")
+        j.verifier(any(re.search(re.escape(titre) + r" frame", d) for d in dits),
+                   "the window of « %s » is heard by its title: %s" % (titre, dits[-4:]))
+
+
 def sous_son_utilisateur(programme):
     """As root, runs this check again under a user of its own, whose Orca never
     meets another user's; otherwise main() waits until this user runs no other
@@ -813,7 +840,8 @@ def sous_son_utilisateur(programme):
         # in a folder of that user's, which the copy removes when it ends.
         copie = tempfile.mkdtemp(prefix="tolvane-lecteur-")
         for fichier in (os.path.abspath(__file__), programme,
-                        os.path.join(os.path.dirname(programme), "KOVAR.PRM")):
+                        os.path.join(os.path.dirname(programme), "KOVAR.PRM"),
+                        os.path.join(os.path.dirname(programme), "jeux.txt")):
             if os.path.exists(fichier):
                 shutil.copy2(fichier, copie)
         for chemin in [copie] + [os.path.join(copie, f) for f in os.listdir(copie)]:
@@ -834,6 +862,7 @@ def main():
               % ", ".join(absents))
         sys.exit(SAUTE)
     sous_son_utilisateur(os.path.abspath(sys.argv[1]))
+    JEUX[:] = jeux_du_programme(os.path.abspath(sys.argv[1]))
     if os.environ.get("TOLVANE_COPIE"):
         atexit.register(shutil.rmtree, os.environ["TOLVANE_COPIE"], True)
     def interrompre(numero, _):
@@ -855,7 +884,7 @@ def main():
             session.reactiver(r"^Tolvane    \[ Juin 2002 \]$")
             session.parole.attendre(MENU, 40)
         session.parole.silence(1.0)
-        parties = [menu, carre_magique, chausse_trappe, tirs_croises]
+        parties = [menu, carre_magique, chausse_trappe, tirs_croises, autres_jeux]
         if os.environ.get("TOLVANE_PARTIES"):
             parties = [p for p in parties if p.__name__ in os.environ["TOLVANE_PARTIES"].split(",")]
         for partie in parties:

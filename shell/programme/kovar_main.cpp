@@ -21,7 +21,7 @@ Programme::Programme()
         return std::make_unique<kovar>(std::move(entrees));
       }) {
   for (const JeuDuProgramme& jeu : JeuxDuProgramme())
-    jeux.push_back(std::make_unique<ui::FormSlot>(jeu.fenetre()));
+    jeux.push_back(std::make_unique<ui::FormSlot>(jeu.fenetre(RepertoireProgramme)));
 }
 
 void Demarrer(ui::FormSlot& menu) {

@@ -3,13 +3,12 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests of the games share: the draw that gives a number, the fixture
-// that puts the number format and the draws back, a temporary program folder
-// for KOVAR.PRM, and the boards and messages several tests use.
+// that puts the number format and the draws back, the refusal tables, and a
+// temporary program folder. Each game's own helpers sit in its tests folder.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -64,13 +63,13 @@ void VerifierRefus(const Jeu& depart, const std::vector<CasDeRefus<Jeu>>& cas) {
   }
 }
 
-// ---- Carré Magique ----
+// ---- Program folders ----
 
 // A temporary program folder, removed with its contents at the end of the test.
 class DossierEssai {
  public:
   DossierEssai() {
-    std::string modele = (std::filesystem::temp_directory_path() / "carre_magique_XXXXXX").string();
+    std::string modele = (std::filesystem::temp_directory_path() / "tolvane_XXXXXX").string();
     chemin_ = mkdtemp(modele.data());
   }
   ~DossierEssai() { std::filesystem::remove_all(chemin_); }
@@ -88,29 +87,3 @@ class DossierEssai {
  private:
   std::filesystem::path chemin_;
 };
-
-// The square 8 1 6 / 3 5 7 / 4 9 2 and its lines: rows, columns, diagonals.
-inline const char* const kCarre =
-    "8,1,6\n3,5,7\n4,9,2\n\"816\",\"357\",\"492\"\n\"834\",\"159\",\"672\"\n\"852\",\"654\"\n";
-
-// ---- Chausse Trappe ----
-
-inline const std::string kTousJoues =
-    "Tous les chiffres on été joués, Essayez de deviner mon nombre secret";
-
-// ---- Tirs Croisés ----
-
-// The rows of a grid, top to bottom.
-using LignesDeGrille = std::array<std::array<int, 5>, 5>;
-
-// The grid of the worked example.
-inline const LignesDeGrille kExemple = {
-    {{3, 9, 2, 5, 1}, {4, 6, 7, 8, 8}, {2, 3, 9, 4, 5}, {1, 2, 3, 4, 5}, {6, 8, 7, 6, 5}}};
-
-// The 25 draws that deal exactly these rows.
-inline std::vector<float> TiragesDeGrille(const LignesDeGrille& lignes) {
-  std::vector<float> tirages;
-  for (const auto& ligne : lignes)
-    for (int d : ligne) tirages.push_back(TirageDonnant(d, 9, 1));
-  return tirages;
-}

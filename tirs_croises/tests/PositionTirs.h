@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Essai.h"
+#include "EssaiTirs.h"
 #include "TirsCroises.h"
 
 struct PositionTirs {

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "Calculs.h"
-#include "Essai.h"
+#include "EssaiTirs.h"
 #include "TirsCroises.h"
 #include "testui.h"
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Calculs.h"
-#include "Essai.h"
+#include "EssaiTirs.h"
 #include "PositionTirs.h"
 
 namespace {

@@ -1,13 +1,22 @@
 # SPDX-FileCopyrightText: 2026 The Tolvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The static site: the page, its script and style, the program as .js and
-# .wasm with KOVAR.PRM inside, and a favicon from the program's icon.
+# .wasm with the games' data files inside, and a favicon from the program's icon.
 set(page index.html page.js page.css)
 set_target_properties(tolvane PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOLVANE_SITE})
-# KOVAR.PRM sits beside the program in its folder, "/" in the page.
-target_link_options(tolvane PRIVATE
-  "SHELL:--embed-file ${PROJECT_SOURCE_DIR}/carre_magique/KOVAR.PRM@/KOVAR.PRM"
-  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=[])
+# The games' data files (KOVAR.PRM) sit beside the program in its folder, "/"
+# in the page.
+set(embarques)
+foreach(jeu ${jeux})
+  get_property(files GLOBAL PROPERTY TOLVANE_GAME_${jeu}_FILES)
+  foreach(file ${files})
+    get_filename_component(nom ${file} NAME)
+    list(APPEND embarques "SHELL:--embed-file ${file}@/${nom}")
+    set_property(TARGET tolvane APPEND PROPERTY LINK_DEPENDS ${file})
+  endforeach()
+endforeach()
+target_link_options(tolvane PRIVATE ${embarques} -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+                    -sEXPORTED_RUNTIME_METHODS=[])
 foreach(file ${page})
   configure_file(${CMAKE_CURRENT_SOURCE_DIR}/site/${file} ${TOLVANE_SITE}/${file} COPYONLY)
 endforeach()
@@ -15,7 +24,6 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/icons/32.png ${TOLVANE_SITE}/favi
 # In a page of its own for site/bench/mesures.py, which serves the build folder.
 set_target_properties(coups_mesure PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 target_link_options(coups_mesure PRIVATE -sSINGLE_FILE=1 -sENVIRONMENT=web)
-set_property(TARGET tolvane APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/carre_magique/KOVAR.PRM)
 
 # The site in headless Chromium (skipped, code 77, without Chromium, its driver
 # or Selenium): Debian's python, where Selenium is.

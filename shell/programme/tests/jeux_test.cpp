@@ -1,14 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's list of games: the menu it makes, exactly as designed, and
-// the packaging texts that name its games.
+// The program's list of games: the menu it makes, the three designed games
+// exactly as designed, and the packaging texts that name and count its games.
 
+#include <QApplication>
 #include <QWidget>
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "Nombres.h"
 #include "jeux.h"
+#include "kovar.h"
 #include "kovar_main.h"
 #include "testui.h"
 
@@ -17,6 +22,14 @@ namespace {
 std::string SansEsperluette(std::string titre) {
   titre.erase(titre.find('&'), 1);
   return titre;
+}
+
+const JeuDuProgramme& Jeu(const std::string& dossier) {
+  const std::vector<JeuDuProgramme>& jeux = JeuxDuProgramme();
+  const auto jeu = std::find_if(jeux.begin(), jeux.end(),
+                                [&](const JeuDuProgramme& j) { return j.dossier == dossier; });
+  if (jeu == jeux.end()) throw std::runtime_error(dossier + " is not in the list");
+  return *jeu;
 }
 
 class Jeux : public ::testing::Test {
@@ -41,9 +54,36 @@ TEST_F(Jeux, TheMenuShowsEachGameOfTheList) {
   }
 }
 
-#ifndef TOLVANE_SQUELETTE
-// The three games as designed, to the twip.
-TEST_F(Jeux, TheThreeGamesAsDesigned) {
+// Each game of the list has a row of the designed height, the window ends
+// below the last, and Tab goes through the buttons, then the rules.
+TEST_F(Jeux, TheMenuHasARowForEachGameAndTabsThroughThem) {
+  const int n = static_cast<int>(JeuxDuProgramme().size());
+  EXPECT_EQ(fenetre->size(), QSize(567, 339 + 91 * (n - 3)));
+  std::vector<std::string> ordre;
+  for (int i = 0; i <= n; ++i) ordre.push_back(ui::Indexed("Command1", i));
+  for (int i = 0; i < n; ++i) {
+    EXPECT_EQ(testui::Find(fenetre, ui::Indexed("Command1", i + 1))->geometry(),
+              QRect(7, 63 + 91 * i, 71, 78));
+    EXPECT_EQ(testui::Find(fenetre, ui::Indexed("Text1", i))->geometry(),
+              QRect(91, 63 + 91 * i, 463, 78));
+    ordre.push_back(ui::Indexed("Text1", i));
+  }
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
+  for (const std::string& nom : ordre) {
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), nom);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+}
+
+// The three games as designed, in their order, to the twip.
+TEST(JeuxDessines, TheThreeGamesAsDesigned) {
+  const std::vector<JeuDuProgramme>& jeux = JeuxDuProgramme();
+  ASSERT_GE(jeux.size(), 3U);
+  std::vector<kovar::Jeu> dessines;
+  for (std::size_t i = 0; i < 3; ++i) dessines.push_back({jeux[i].bouton, jeux[i].regle, [] {}});
+  ui::FormSlot menu([&] { return std::make_unique<kovar>(dessines); });
+  menu.show();
+  QWidget* fenetre = menu.form()->window();
   EXPECT_EQ(fenetre->size(), QSize(567, 339));
   const char* boutons[] = {"&Quitter", "Carré &Magique", "Chausse &Trappe", "Tirs &Croisés"};
   for (int i = 0; i < 4; ++i)
@@ -53,46 +93,49 @@ TEST_F(Jeux, TheThreeGamesAsDesigned) {
   EXPECT_EQ(testui::Find(fenetre, "Text1(1)")->accessibleName(), "Règle du jeu Chausse Trappe");
 }
 
-TEST_F(Jeux, RulesTextsAreExact) {
-  const std::size_t longueurs[] = {1044, 687, 651};
-  for (std::size_t i = 0; i < 3; ++i)
-    EXPECT_EQ(LongueurTexte(JeuxDuProgramme()[i].regle), longueurs[i]);
-  EXPECT_EQ(JeuxDuProgramme()[1].regle.substr(0, 20), " Le programme choisi");
+TEST(JeuxDessines, RulesTextsAreExact) {
+  const std::pair<const char*, std::size_t> longueurs[] = {
+      {"carre_magique", 1044}, {"chausse_trappe", 687}, {"tirs_croises", 651}};
+  for (const auto& [dossier, longueur] : longueurs)
+    EXPECT_EQ(LongueurTexte(Jeu(dossier).regle), longueur) << dossier;
+  EXPECT_EQ(Jeu("chausse_trappe").regle.substr(0, 20), " Le programme choisi");
   EXPECT_NE(
-      JeuxDuProgramme()[0].regle.find("\r\n" + std::string(87, ' ') + "( Soustraction   - \r\n"),
+      Jeu("carre_magique").regle.find("\r\n" + std::string(87, ' ') + "( Soustraction   - \r\n"),
       std::string::npos);
 }
-#endif
+
+std::string Lire(const std::string& chemin) {
+  std::ifstream entree(chemin);
+  std::stringstream texte;
+  texte << entree.rdbuf();
+  return texte.str();
+}
 
 // The desktop entry, the metainfo, the man page and the Debian package's
-// description name every game of the list, and count them in words.
-TEST(JeuxPaquet, ThePackagingTextsNameEveryGame) {
-#ifdef TOLVANE_SQUELETTE
-  GTEST_SKIP() << "the skeleton is offered in this build, never in the package";
-#endif
-  const char* const nombres[][2] = {{"One", "Un"},      {"Two", "Deux"},  {"Three", "Trois"},
-                                    {"Four", "Quatre"}, {"Five", "Cinq"}, {"Six", "Six"}};
+// description, as the build made them, name every game of the list and count
+// them: in words up to nine, in digits beyond.
+TEST(JeuxPaquet, ThePackagingTextsNameAndCountEveryGame) {
+  const char* const nombres[] = {"one", "two",   "three", "four", "five",
+                                 "six", "seven", "eight", "nine"};
   const std::size_t n = JeuxDuProgramme().size();
-  ASSERT_LE(n, std::size(nombres));
+  ASSERT_GE(n, 1U);
+  const std::string compte = n <= std::size(nombres) ? nombres[n - 1] : std::to_string(n);
+  std::string Compte = compte;
+  Compte[0] = static_cast<char>(std::toupper(Compte[0]));
   for (const char* fichier : {"packaging/io.github.tolvane.Tolvane.desktop",
-                              "packaging/io.github.tolvane.Tolvane.metainfo.xml.in",
-                              "packaging/tolvane.6.in", "cmake/TolvanePackage.cmake"}) {
-    std::ifstream entree(std::string(DOSSIER_SOURCES) + fichier);
-    ASSERT_TRUE(entree) << fichier;
-    std::stringstream texte;
-    texte << entree.rdbuf();
-    std::string contenu = texte.str();
+                              "packaging/io.github.tolvane.Tolvane.metainfo.xml",
+                              "packaging/tolvane.6", "CPackConfig.cmake"}) {
+    SCOPED_TRACE(fichier);
+    std::string contenu = Lire(std::string(DOSSIER_CONSTRUCTION) + fichier);
+    ASSERT_FALSE(contenu.empty());
     // The man page writes "é" as \('e.
     for (std::size_t p; (p = contenu.find("\\('e")) != std::string::npos;)
       contenu.replace(p, 4, "é");
     for (const JeuDuProgramme& jeu : JeuxDuProgramme())
-      EXPECT_NE(contenu.find(SansEsperluette(jeu.bouton)), std::string::npos)
-          << fichier << " : " << jeu.bouton;
-    std::string compte = nombres[n - 1][0];
-    for (char& c : compte) c = static_cast<char>(std::tolower(c));
-    EXPECT_TRUE(contenu.find(nombres[n - 1][0]) != std::string::npos ||
-                contenu.find(compte) != std::string::npos)
-        << fichier << " : " << compte;
+      EXPECT_NE(contenu.find(SansEsperluette(jeu.bouton)), std::string::npos) << jeu.bouton;
+    EXPECT_TRUE(contenu.find(compte + " ") != std::string::npos ||
+                contenu.find(Compte + " ") != std::string::npos)
+        << compte;
   }
 }
 

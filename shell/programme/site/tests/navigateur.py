@@ -28,6 +28,17 @@ SIGNES = "+-*/"
 PLACE = re.compile(r"([A-Z])(\d+), ")  # a grid's cell, named "B3, 7"
 
 
+# The games of the list, in the menu's order: (folder, button) from the
+# jeux.txt the build writes; and those whose whole games are written here.
+JEUX = []
+JOUES = ("carre_magique", "chausse_trappe", "tirs_croises")
+
+
+def jeux_du_programme(chemin):
+    with open(chemin, encoding="utf-8") as f:
+        return [tuple(l.rstrip("\n").split("\t")) for l in f if l.strip()]
+
+
 class Echec(Exception):
     pass
 
@@ -263,8 +274,7 @@ class Clavier:
         self.touches(self.page.Keys.CONTROL + "a", self.page.Keys.DELETE, texte)
 
     def ouvrir(self, bouton):
-        cle = re.search(r"&(\w)", {"Command1(1)": "Carré &Magique", "Command1(2)": "Chausse &Trappe",
-                                   "Command1(3)": "Tirs &Croisés"}[bouton]).group(1).lower()
+        cle = re.search(r"&(\w)", JEUX[int(bouton[len("Command1("):-1]) - 1][1]).group(1).lower()
         self.page.js("arguments[0].focus()", self.page.controle("kovar", "Command1(0)"))
         c = self.chaine().key_down(self.page.Keys.ALT).send_keys(cle).key_up(self.page.Keys.ALT)
         c.perform()
@@ -385,6 +395,19 @@ def tirs_croises(page, joueur):
         joueur.activer("kovar3", case)
         page.attendre(lambda: page.nombre_dits("kovar3") > avant, "a reply in Tirs Croisés")
     raise Echec("no verdict in Tirs Croisés")
+
+
+def autre_jeu(page, joueur, i, bouton, places, echecs):
+    """A game of the list that no whole game here is written for: its window,
+    opened from its button, keeps the contract and the places of its tests."""
+    titre = bouton.replace("&", "")
+    joueur.ouvrir("Command1(%d)" % (i + 1))
+    selecteur = '[role=dialog][aria-label="%s"]' % titre
+    page.attendre(lambda: page.pilote.find_elements(page.By.CSS_SELECTOR, selecteur), titre)
+    fenetre = page.pilote.find_element(page.By.CSS_SELECTOR, selecteur).get_attribute("data-name")
+    contrat(page, fenetre, titre, echecs)
+    verifier_places(page, places, fenetre, echecs)
+    fermer(page, fenetre)
 
 
 def fermer(page, fenetre):
@@ -696,6 +719,8 @@ def main():
               % ", ".join(absents))
         sys.exit(SAUTE)
     site, source = sys.argv[1], sys.argv[2]
+    # The build writes the list beside the site's folder.
+    JEUX[:] = jeux_du_programme(os.path.join(os.path.dirname(os.path.abspath(site)), "jeux.txt"))
     serveur = servir(site)
     pilote, profil = navigateur()
     echecs = []
@@ -736,6 +761,10 @@ def main():
                     echecs.append("Tirs Croisés by %s: no total told by name: %s"
                                   % (joueur.nom, dits[-8:]))
                 fermer(page, fenetre)
+            for i, (dossier, bouton) in enumerate(JEUX):
+                if dossier not in JOUES:
+                    print("-- %s by %s" % (bouton.replace("&", ""), joueur.nom), flush=True)
+                    autre_jeu(page, joueur, i, bouton, places, echecs)
         print("-- the keyboard between windows", flush=True)
         clavier_des_fenetres(page, echecs)
         fenetres_devant(page, echecs)
