@@ -48,9 +48,10 @@ struct CoupChoisi {
   std::int64_t resultat = 0;
 };
 
-// What the box of the secret number is called by ear in the guessing stage:
-// it still shows the player's own secret, to be replaced by the proposal.
-inline constexpr char kCaseProposition[] = "Proposition, à la place de votre nombre secret";
+// What the box of the secret number says by ear in the guessing stage, after
+// its name and text: it still shows the player's own secret.
+inline constexpr char kCaseProposition[] =
+    "montre encore votre nombre secret : tapez à sa place votre proposition";
 
 // ---- The game ----
 

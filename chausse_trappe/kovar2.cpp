@@ -87,7 +87,7 @@ void kovar2::NouvellePartie() {
 void kovar2::SuivreEtape(const ResultatTrappe& resultat) {
   if (resultat.tousLesChiffresJoues) {
     Label4[0].setCaption("Proposition");
-    Text3.setAccessibleName(kCaseProposition);
+    Text3.setAccessibleDescription(kCaseProposition);
   }
   if (resultat.partieFinie) {
     Label5[0].setCaption(TexteCourt(jeu_.Joueur().Score));
@@ -134,7 +134,7 @@ void kovar2::Proposer() {
 
 void kovar2::AutrePartie() {
   Label4[0].setCaption("Nombre secret");
-  Text3.setAccessibleName("");
+  Text3.setAccessibleDescription("");
   Command1.setCaption("Valider");
   NouvellePartie();
 }

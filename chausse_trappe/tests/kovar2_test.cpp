@@ -381,23 +381,25 @@ TEST_F(Kovar2, WhatTheWindowLeavesUnsaidIsTold) {
             ", Nombre pour Calcul " + TexteCourt(jeu.NombreCalcul()));
   EXPECT_EQ(Caption(fenetre, "Label2"), kTousJouesAVous);
   auto boite = [&] {
-    return QAccessible::queryAccessibleInterface(Find(fenetre, "Text3"))->text(QAccessible::Name);
+    QAccessibleInterface* boite = QAccessible::queryAccessibleInterface(Find(fenetre, "Text3"));
+    return boite->text(QAccessible::Name) + " | " + boite->text(QAccessible::Description);
   };
   EXPECT_EQ(Caption(fenetre, "Label4(0)"), "Proposition");
-  EXPECT_EQ(boite(), QString::fromUtf8(kCaseProposition));
+  EXPECT_EQ(boite(), "Proposition | " + QString::fromUtf8(kCaseProposition));
 
-  // The window keeps its last 32 texts: the newest are at the end.
+  // The window keeps its last 32 texts: the newest are at the end. Clicked,
+  // « Valider » has the focus, and its new caption is told.
   Proposer("99");
   testui::ToldSoFar(fenetre);
   const std::vector<std::string> tout = testui::Told(fenetre);
-  EXPECT_EQ(std::vector<std::string>(tout.end() - 3, tout.end()),
+  EXPECT_EQ(std::vector<std::string>(tout.end() - 4, tout.end()),
             (std::vector<std::string>{
                 "Votre proposition : 99",
                 "Moi je vous propose : 10, Mon nombre secret était : 99, Vous marquez 3 points",
-                "Score 3"}));
+                "Score 3", "Autre partie"}));
   ImposerTirages({Tirage(33), Tirage(66)});
   Click(fenetre, "Command1");
-  EXPECT_EQ(boite(), "Nombre secret");
+  EXPECT_EQ(boite(), "Nombre secret | ");
 }
 
 }  // namespace

@@ -804,9 +804,9 @@ def chausse_trappe(j):
         if trouve:
             verdict = trouve[0]
             if "Essayez de deviner" in verdict:
-                j.verifier(verdict == "Tous les chiffres on été joués, Essayez de deviner mon "
-                           "nombre secret, à vous", "the guessing stage's message is told as "
-                           "shown: " + verdict)
+                j.verifier(verdict.rstrip(".") == "Tous les chiffres on été joués, Essayez de "
+                           "deviner mon nombre secret, à vous", "the guessing stage's message is "
+                           "told as shown: " + verdict)
                 j.verifier(entendu_apres(dits, r"Essayez de deviner",
                                          r"^Mon dernier coup : [-+*/] \d, Nombre pour Calcul "
                                          r"-?\d+"),
@@ -822,8 +822,9 @@ def chausse_trappe(j):
     if verdict and "Essayez de deviner" in verdict:
         def proposer():
             dit = j.aller_a(r"\btext\b")
-            j.verifier(re.search(r"Proposition, à la place de votre nombre secret text\. %s "
-                                 r"selected" % (secret.group(1) if secret else ""), dit)
+            j.verifier(re.search(r"Proposition text\. %s selected.* montre encore votre nombre "
+                                 r"secret : tapez à sa place votre proposition"
+                                 % (secret.group(1) if secret else ""), dit)
                        is not None, "the box says it still shows the player's secret: " + dit)
             j.session.touches("ctrl+a")
             j.session.taper("50")
@@ -837,7 +838,7 @@ def chausse_trappe(j):
         verdict = j.entendre(VERDICT_TRAPPE)
         j.parole.silence(0.6)
         dits = j.parole.depuis(marque)
-        j.verifier(entendu_apres(dits, r"^Votre proposition : 50$", VERDICT_TRAPPE),
+        j.verifier(entendu_apres(dits, r"^Votre proposition : 50\.?$", VERDICT_TRAPPE),
                    "the proposal is told before its verdict: " + " | ".join(dits))
         j.verifier(any(re.search(r"^Autre partie\b", d) for d in dits),
                    "« Valider » renamed « Autre partie » under the focus is heard: "
@@ -913,8 +914,8 @@ def tirs_croises(j):
             aller(refusee)
             curseur = refusee
             dits = j.appuyer("Return", re.compile(r"refusée"))
-            j.verifier(any(d == "%s refusée, vous pouvez jouer ligne %d ou colonne %s"
-                           % (refusee, ligne, colonne) for d in dits),
+            j.verifier(any(re.fullmatch(r"%s refusée, vous pouvez jouer ligne %d ou colonne %s\.?"
+                                        % (refusee, ligne, colonne), d) for d in dits),
                        "a refused cell is heard with the row and column offered: "
                        + " | ".join(dits))
         cible = plus_proche(libres)
@@ -1007,7 +1008,11 @@ def main():
         for partie in parties:
             print("-- " + partie.__name__, flush=True)
             partie(joueur)
-        desselections = [d for d in session.parole.depuis(0) if re.search(r"\bunselected\b", d)]
+        # Typing over a selection unselects it, and is said so; Tab leaving a
+        # box says nothing of its selection.
+        tout = session.parole.depuis(0)
+        desselections = [d for i, d in enumerate(tout) if re.search(r"\bunselected\b", d)
+                         and any(re.fullmatch(r"(left shift|tab)", t) for t in tout[max(i - 2, 0):i])]
         joueur.verifier(not desselections, "no box left by Tab is said to be unselected: %s"
                         % " | ".join(desselections[:3]))
         roles = [d for d in session.parole.depuis(0) if ROLE_SEUL.match(d)]

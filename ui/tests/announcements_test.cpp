@@ -193,6 +193,20 @@ TEST(UiAccessibility, ABoxReachedByTabIsToldWholeBeforeItsTextIsSelected) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->role(), QAccessible::EditableText);
 }
 
+// A button renamed under the focus says its new name, which screen readers
+// would not speak from the toolkit's own notice; renamed elsewhere, nothing.
+TEST(UiAnnouncements, AButtonRenamedUnderTheFocusSaysItsNewName) {
+  Essai f;
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+  f.setFocus(f.Command1);
+  const std::size_t avant = testui::ToldSoFar(f.window());
+  f.Command1.setCaption("Autre &partie");
+  f.Command1.setCaption("Autre &partie");
+  f.Command2.setCaption("Valider");
+  EXPECT_EQ(testui::ToldSince(f.window(), avant), Told{"Autre partie"});
+}
+
 // Leaving a box clears its selection as before, but tells no change of it:
 // screen readers said "text unselected" of the box just left, whichever way
 // the focus went.
