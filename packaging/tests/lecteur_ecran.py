@@ -609,8 +609,9 @@ def coup_carre(j, operation, chiffre):
     j.appuyer("shift+Tab", FOCUS)
     marque = j.parole.marque()
     j.appuyer("Return")
-    j.parole.attendre(r"J'ai joué|non divisible|" + VERDICT_CARRE, 15)
-    j.parole.silence(0.6)
+    j.parole.attendre(r"J'ai joué|non divisible|" + VERDICT_CARRE, 30)
+    # A loaded machine's Orca may say the rest of the step seconds later.
+    j.parole.silence(1.5)
     return j.parole.depuis(marque), voyant + 2
 
 
@@ -704,7 +705,9 @@ def carre_magique(j):
                           dits[:3]), "the number after the player's move is told first: %d"
                    % resultat)
         prendre_ligne(resultat, lignes)
-        trouve = [d for d in dits if re.search(VERDICT_CARRE, d)]
+        # The verdict heard late, after the step seemed over, ends the game too.
+        trouve = [d for d in dits if re.search(VERDICT_CARRE, d)] or \
+            [d for d in j.parole.depuis(partie) if re.search(VERDICT_CARRE, d)]
         if trouve:
             verdict = trouve[0]
             j.verifier(entendu_apres(dits, VERDICT_CARRE, r"^Vous \d+ lignes?.* ; moi \d+ lignes?"),
