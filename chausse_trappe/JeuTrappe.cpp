@@ -115,10 +115,13 @@ Choix JeuTrappe::Choisir(QuiJoue camp) const {
 ResultatTrappe JeuTrappe::TourDuJoueur() {
   if (const Choix choix = Choisir(QuiJoue::Vous); choix.suite != Suite::AVous)
     return {.issue = choix.issue};
+  // The first turn of a game follows no message of the computer's that ends
+  // with "à vous": it is told.
+  const bool premier = trait_ == QuiJoue::Personne;
   trait_ = QuiJoue::Vous;
   tourCommence_ = true;
   ++rangHistorique_;
-  return {.issue = Issue::Joue};
+  return {.issue = Issue::Joue, .annonce = premier ? "À vous de jouer" : ""};
 }
 
 ResultatTrappe JeuTrappe::CoupDuJoueur(int chiffre, int operation) {
@@ -200,11 +203,12 @@ std::optional<CoupChoisi> JeuTrappe::ChercherCoup(std::int64_t nombre, int secre
 ResultatTrappe JeuTrappe::CoupDuProgramme() {
   ResultatTrappe changements;
   if (Choisir(QuiJoue::Moi).suite != Suite::AMoi) return changements;
+  std::string joue;
   if (nombreCoups_ < kCoupsParPartie) {
     message_ = "Je réfléchis";
     if (const std::optional<CoupChoisi> coup = ChercherCoup()) {
-      message_ = "j'ai joué " + Signe(coup->operation) + " " +
-                 static_cast<char>('0' + coup->chiffre) + " ";
+      joue = Signe(coup->operation) + " " + static_cast<char>('0' + coup->chiffre);
+      message_ = "j'ai joué " + joue + " ";
       nombreCalcul_ = coup->resultat;
       programme_.ChiffreJoue[static_cast<std::size_t>(coup->chiffre)] = 1;
       if (nombreCalcul_ == programme_.NombreSecret) {
@@ -220,9 +224,13 @@ ResultatTrappe JeuTrappe::CoupDuProgramme() {
       message_ = "Je n'ai plus de chiffre disponible";
     }
   }
+  // The guessing stage's message replaces the move that began it, which the
+  // player still has to hear.
+  std::string cache;
   if (nombreCoups_ >= kCoupsParPartie && !changements.partieFinie) {
     TousLesChiffresJoues();
     changements.tousLesChiffresJoues = true;
+    if (!joue.empty()) cache = "Mon dernier coup : " + joue + ", ";
   }
   message_ += ", à vous";
   if (!changements.partieFinie) {
@@ -231,7 +239,7 @@ ResultatTrappe JeuTrappe::CoupDuProgramme() {
   }
   changements.issue = Issue::Joue;
   changements.message = message_;
-  changements.annonce = AnnonceNombre();
+  changements.annonce = cache + AnnonceNombre();
   return changements;
 }
 
@@ -274,5 +282,10 @@ ResultatTrappe JeuTrappe::JugerPropositions(const std::string& texte) {
     message_ += "Je marque 1 point";
   }
   FinDePartie();
-  return {.issue = Issue::Joue, .partieFinie = true, .message = message_};
+  // The box still shows what was typed, which a listener does not hear again.
+  const std::string jugee = std::isfinite(proposition) ? TexteCourt(proposition) : "hors limites";
+  return {.issue = Issue::Joue,
+          .partieFinie = true,
+          .message = message_,
+          .annonce = "Votre proposition : " + jugee};
 }

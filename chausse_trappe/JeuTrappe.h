@@ -35,8 +35,10 @@ struct ResultatTrappe {
   bool tousLesChiffresJoues = false;  // the guessing stage began
   bool partieFinie = false;           // the game ended
   std::string message;
-  // Told, not shown, after the message: the number for calculation after
-  // every move, changed or not, and a new game's secret number.
+  // Told, not shown: after the message, the number for calculation after
+  // every move, changed or not, with the computer's move when the guessing
+  // stage's message stands in its place, and a new game's secret number; the
+  // start of the player's first turn; before the verdict, the proposal judged.
   std::string annonce;
 };
 
@@ -45,6 +47,11 @@ struct CoupChoisi {
   int operation = 0;  // 1 "+", 2 "-", 3 "*", 4 "/"
   std::int64_t resultat = 0;
 };
+
+// What the box of the secret number says by ear in the guessing stage, after
+// its name and text: it still shows the player's own secret.
+inline constexpr char kCaseProposition[] =
+    "montre encore votre nombre secret : tapez à sa place votre proposition";
 
 // ---- The game ----
 

@@ -85,7 +85,10 @@ void kovar2::NouvellePartie() {
 }
 
 void kovar2::SuivreEtape(const ResultatTrappe& resultat) {
-  if (resultat.tousLesChiffresJoues) Label4[0].setCaption("Proposition");
+  if (resultat.tousLesChiffresJoues) {
+    Label4[0].setCaption("Proposition");
+    Text3.setAccessibleDescription(kCaseProposition);
+  }
   if (resultat.partieFinie) {
     Label5[0].setCaption(TexteCourt(jeu_.Joueur().Score));
     Label5[1].setCaption(TexteCourt(jeu_.Programme().Score));
@@ -124,12 +127,14 @@ void kovar2::JouerCoup() {
 void kovar2::Proposer() {
   const ResultatTrappe jugement = jeu_.JugerPropositions(Text3.text());
   if (jugement.issue != Issue::Joue) return;
+  tell(jugement.annonce);
   Label2.setCaption(jugement.message);
   SuivreEtape(jugement);
 }
 
 void kovar2::AutrePartie() {
   Label4[0].setCaption("Nombre secret");
+  Text3.setAccessibleDescription("");
   Command1.setCaption("Valider");
   NouvellePartie();
 }
@@ -153,7 +158,7 @@ void kovar2::Option3_Click(std::int16_t index) {
   Label1.setCaption(TexteCourt(jeu_.NombreCalcul()));
   switch (choix.suite) {
     case Suite::AVous:
-      jeu_.TourDuJoueur();
+      tell(jeu_.TourDuJoueur().annonce);
       return;
     case Suite::AMoi:
       return AMoi();

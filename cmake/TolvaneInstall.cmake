@@ -181,8 +181,8 @@ if(BUILD_TESTING)
     message(STATUS "The screen-reader check will skip: orca or speech-dispatcher is missing")
   endif()
   add_test(NAME screen_reader COMMAND ${packaging}/tests/lecteur_ecran.py $<TARGET_FILE:tolvane>)
-  # Its own limit, 780 s, starts once no other Orca runs, which it waits for up
-  # to 600 s.
+  # Its own limit, 1080 s (up to 300 s of them for a slow desktop to start),
+  # starts once no other Orca runs, which it waits for up to 600 s.
   set_tests_properties(screen_reader PROPERTIES SKIP_RETURN_CODE 77 RESOURCE_LOCK display
-                                                TIMEOUT 1500)
+                                                TIMEOUT 1800)
 endif()

@@ -78,10 +78,17 @@ ResultatCoupJoueur TirsCroises::CoupJoueur(int index) {
   if (index < 0 || index >= 25) return {};
   const int ligne = static_cast<int>(PartieEntiere(index / 5.0)) + 1;
   const int colonne = index % 5 + 1;
+  // The window shows no refusal: the reason is told, or the player who
+  // pressed a cell would hear nothing at all.
+  if (partieFinie_) return {.annonce = "Partie finie : " + Verdict()};
+  if (trait_ != QuiJoue::Vous || !tourCommence_) return {.annonce = "Ce n'est pas à vous de jouer"};
+  const std::string offre = "vous pouvez jouer ligne " + TexteCourt(ligneAutorisee_) +
+                            " ou colonne " + LettreColonne(colonneAutorisee_);
+  if (ligne != ligneAutorisee_ && colonne != colonneAutorisee_)
+    return {.annonce = NomCase(ligne, colonne) + " refusée, " + offre};
   // A taken cell holds 0: taking it again would give the turn away for nothing.
-  if (partieFinie_ || trait_ != QuiJoue::Vous || !tourCommence_ ||
-      (ligne != ligneAutorisee_ && colonne != colonneAutorisee_) || grille_(ligne, colonne) == 0)
-    return {};
+  if (grille_(ligne, colonne) == 0)
+    return {.annonce = NomCase(ligne, colonne) + " déjà prise, " + offre};
   const std::int16_t valeur =
       Prendre(ligne, colonne, scoreVous_, ligneVous_, colonneVous_, QuiJoue::Moi);
   return {.issue = Issue::Joue,

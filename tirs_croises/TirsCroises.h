@@ -29,15 +29,18 @@ struct ResultatTour {
   std::int16_t ligne = 0, colonne = 0;  // offered to the player
 };
 
-// The player's move on one cell: played, or refused without a word (outside
-// the offered row and column, out of turn, after the verdict). It never ends
-// the game: the side to move next finds out whether it can.
+// The player's move on one cell: played, or refused (outside the offered row
+// and column, a cell taken, out of turn, after the verdict), which the window
+// shows in no way but tells with its reason. It never ends the game: the side
+// to move next finds out whether it can.
 struct ResultatCoupJoueur {
   Issue issue = Issue::Refuse;
   std::int16_t valeur = 0;  // of the cell taken
   std::int16_t score = 0;   // the player's new total
-  std::string annonce;      // told, not shown: "Vous prenez C3, valeur 7"
-  std::string prise;        // what the cell holds once taken: "prise par vous, 7"
+  // Told, not shown: "Vous prenez C3, valeur 7", or why the cell is refused,
+  // "B4 refusée, vous pouvez jouer ligne 3 ou colonne C".
+  std::string annonce;
+  std::string prise;  // what the cell holds once taken: "prise par vous, 7"
 };
 
 // The computer's move: refused out of turn or after the verdict; played, when

@@ -78,8 +78,8 @@ void kovar3::Option1_Click(std::int16_t index) {
 
 void kovar3::Command1_Click(std::int16_t index) {
   const ResultatCoupJoueur coup = jeu_.CoupJoueur(index);
-  if (coup.issue != Issue::Joue) return;
   tell(coup.annonce);
+  if (coup.issue != Issue::Joue) return;
   Label2[0].setCaption(TexteCourt(PartieEntiere(coup.score)));
   Command1[index].setAccessibleName(coup.prise);
   Command1[index].setVisible(false);

@@ -20,14 +20,26 @@
 
 namespace ui {
 
+namespace {
+
+// A frame reads as a "panel" ("tableau de bord" in French), a role screen
+// readers name aloud; as a filler it is said by its name alone, which says it
+// is a group. Its name is its own only: left without one while the focus
+// walks its group (options.cpp), it must not take the outer frame's title.
+class FrameAccessible : public QAccessibleWidget {
+ public:
+  explicit FrameAccessible(QWidget* frame) : QAccessibleWidget(frame, QAccessible::Client) {}
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? widget()->accessibleName() : QAccessibleWidget::text(t);
+  }
+};
+
+}  // namespace
+
 QAccessibleInterface* detail::AccessibleRole(const QString& className, QObject* object) {
   if (!object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
-  // A frame reads as a "panel" ("tableau de bord" in French), a role screen
-  // readers name aloud; as a filler it is said by its name alone, which says
-  // it is a group.
-  if (className == QLatin1String("QGroupBox"))
-    return new QAccessibleWidget(widget, QAccessible::Client);
+  if (className == QLatin1String("QGroupBox")) return new FrameAccessible(widget);
   if (className == QLatin1String("QLineEdit")) return AccessibleLineEdit(object);
   if (className != QLatin1String("QWidget")) return nullptr;
   if (object->property(kForm).toBool()) return new QAccessibleWidget(widget, QAccessible::Window);

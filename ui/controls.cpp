@@ -4,6 +4,7 @@
 // showing and hiding it, frames, push buttons, labels and text boxes.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -106,9 +107,14 @@ CommandButton::CommandButton(Container& in, const std::string& name, Place place
 }
 
 void CommandButton::setCaption(const std::string& caption) {
-  static_cast<QPushButton*>(widget_)->setText(Q(caption));
+  auto* button = static_cast<QPushButton*>(widget_);
+  const bool renamed = button->hasFocus() && button->text() != Q(caption);
+  button->setText(Q(caption));
   NameCell(widget_);
   TellAccessKey(widget_);
+  // The toolkit tells screen readers a new name in a form they do not speak:
+  // the player would not hear that the button under the focus does another thing.
+  if (renamed) Tell(button, QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name));
 }
 
 void CommandButton::setBackColor(Colour colour) {

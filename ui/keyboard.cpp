@@ -1,13 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The keyboard: Enter on a button, the way Tab takes into an option group,
+// The keyboard: Enter on a button, the arrows and Tab in an option group,
 // a window's tab order and where the focus goes.
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QVariant>
+#include <algorithm>
+#include <vector>
 
 #include "controls.h"
 #include "detail/properties.h"
+#include "detail/toolkit.h"
+#include "detail/units.h"
 #include "detail/widgets.h"
 #include "forms.h"
 
@@ -22,6 +27,35 @@ void WrappingButton::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QPushButton::keyPressEvent(event);
+}
+
+// The arrows walk a group in its members' order, whatever their places, and
+// come round at either end, as radio groups do elsewhere: digits drawn half a
+// step off the row above come in order, and no arrow meets a silent edge. As
+// the toolkit's own walk does, they choose when the member left was chosen.
+void OptionWidget::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool forward = key == Qt::Key_Right || key == Qt::Key_Down;
+  if ((!forward && key != Qt::Key_Left && key != Qt::Key_Up) ||
+      (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    QRadioButton::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  std::vector<OptionWidget*> members;
+  for (QObject* object : parentWidget()->children()) {
+    auto* other = dynamic_cast<OptionWidget*>(object);
+    if (other == this || (other && !other->isHidden() && other->isEnabled()))
+      members.push_back(other);
+  }
+  const auto at =
+      static_cast<std::size_t>(std::find(members.begin(), members.end(), this) - members.begin());
+  OptionWidget* next = members[(at + (forward ? 1 : members.size() - 1)) % members.size()];
+  // The last member left: said again, as a grid's edge says its cell.
+  if (next == this)
+    return TellIn(this, S(QAccessible::queryAccessibleInterface(this)->text(QAccessible::Name)));
+  if (isChecked()) next->click();
+  next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void OptionWidget::handOverTabStop() {

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Option buttons and their groups: every way of selecting one runs its Click
-// once, a hidden one holds no selection, and overlapping ones answer a click
-// only where they are drawn.
+// once, a hidden one holds no selection, overlapping ones answer a click only
+// where they are drawn, and a group's name is said once, on entering it.
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
 #include <QRegion>
 #include <QStyleOptionButton>
 #include <QVariant>
@@ -73,6 +75,32 @@ void OptionWidget::showEvent(QShowEvent* event) {
   fitClickArea();
 }
 
+// Screen readers say a group's name before each of its options, on every
+// arrow: they leave it out only for a member of the same group, which this
+// toolkit cannot tell them. So the frames around a group have their names
+// while the focus comes in from elsewhere, and none while it moves from one
+// member to another: the group is said once, on entering it. Set before the
+// focus is told, which follows this signal.
+void NameGroupsOnEntering() {
+  static const bool connected = [] {
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
+      if (!dynamic_cast<OptionWidget*>(now)) return;
+      const bool within =
+          dynamic_cast<OptionWidget*>(old) && old->parentWidget() == now->parentWidget();
+      for (QWidget* w = now->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        auto* frame = qobject_cast<QGroupBox*>(w);
+        if (!frame) continue;
+        if (!frame->property(kGroupName).isValid())
+          frame->setProperty(kGroupName, frame->accessibleName());
+        const QString name = within ? QString() : frame->property(kGroupName).toString();
+        if (frame->accessibleName() != name) frame->setAccessibleName(name);
+      }
+    });
+    return true;
+  }();
+  (void)connected;
+}
+
 bool Checked(const QWidget* option) {
   return static_cast<const QRadioButton*>(option)->isChecked();
 }
@@ -103,6 +131,7 @@ using namespace detail;
 OptionButton::OptionButton(Container& in, const std::string& name, Place place,
                            const std::string& caption, OptionStyle style) {
   auto* radio = new OptionWidget(Q(caption), in.host());
+  NameGroupsOnEntering();
   attach(radio, name, place, style.font);
   TellAccessKey(radio);
   // A radio button fills with its Button role by default; its back colour is

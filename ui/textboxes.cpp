@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A one-line text box as screen readers read it: its text in one piece, and
-// said once when Tab brings the focus to it.
+// said once when Tab brings the focus to it, and nothing said of it once left.
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include "detail/accessibility.h"
@@ -153,16 +154,27 @@ class LineEditAccessible : public QAccessibleWidget,
   int caret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 };
 
+// The toolkit's own part of a line edit, which tells its selection's changes.
+QObject* LineControl(QLineEdit* edit) {
+  for (QObject* child : edit->children())
+    if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0) return child;
+  return nullptr;
+}
+
 // Tab into a box selects its text before the focus is told, so a screen
 // reader hears the selection first and the box again after. The focus comes
 // in as if clicked, and the text is selected just after, as the toolkit
 // would have done.
+// Leaving a box clears its selection, which a screen reader tells as "text
+// unselected" of the box just left, before the control reached: the selection
+// is cleared all the same, untold.
 class SelectAfterFocus : public QObject {
  public:
   using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut) return leave(static_cast<QLineEdit*>(watched), event);
     if (event->type() != QEvent::FocusIn) return false;
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
@@ -178,6 +190,22 @@ class SelectAfterFocus : public QObject {
     }
     return true;
   }
+
+ private:
+  bool leave(QLineEdit* edit, QEvent* event) {
+    QObject* control = LineControl(edit);
+    if (leaving_ || !control || !edit->hasSelectedText()) return false;
+    leaving_ = true;
+    {
+      const QSignalBlocker untold(control);
+      QCoreApplication::sendEvent(edit, event);
+    }
+    leaving_ = false;
+    edit->update();  // what the blocked signals would have asked for
+    return true;
+  }
+
+  bool leaving_ = false;
 };
 
 }  // namespace

@@ -513,4 +513,52 @@ TEST_F(JeuTrappeDit, TheNumberAfterEveryMoveAndTheStateAreWorded) {
   EXPECT_EQ(devine.Situation(0, 0).rfind("Devinez mon nombre secret : vo", 0), 0u);
 }
 
+// What the window's texts leave unsaid is told: the first turn of a game, the
+// computer's move that the guessing stage's message replaces, and the
+// proposal judged.
+TEST_F(JeuTrappeDit, WhatTheMessagesLeaveUnsaidIsTold) {
+  const auto joue = [](const char* coups) { return PositionTrappe::Joue(41, 55, coups); };
+  const auto tour = [](JeuTrappe& j) { return j.TourDuJoueur(); };
+  const auto machine = [](JeuTrappe& j) { return j.CoupDuProgramme(); };
+  const struct {
+    const char* nom;
+    JeuTrappe jeu;
+    std::function<ResultatTrappe(JeuTrappe&)> operation;
+    std::string message, annonce;
+  } cas[] = {
+      {"the player begins", joue(""), tour, "", "À vous de jouer"},
+      {"the player's turn after the computer's move", joue("M"), tour, "", ""},
+      {"the player's first turn of another game",
+       PositionTrappe::Joue(41, 55, "", PositionTrappe::Suite()), tour, "", "À vous de jouer"},
+      {"the computer's seventeenth move",
+       PositionTrappe::Joue(45, 60, "M *4 M /9 M -7 M /6 M +8 M +3 M /2 M +1"), machine, "",
+       "Nombre pour Calcul 40"},
+      {"the computer's eighteenth move", joue("-8 M -9 M -2 M /3 M /7 M -5 M /4 M -6 M *1"),
+       machine, kTousJoues + ", à vous", "Mon dernier coup : + 1, Nombre pour Calcul 1"},
+      {"the player's eighteenth move, the computer's answer", PositionTrappe::DixSeptCoups(),
+       [](JeuTrappe& j) {
+         j.CoupDuJoueur(5, 3);
+         return j.CoupDuProgramme();
+       },
+       kTousJoues + ", à vous", "Nombre pour Calcul 200"},
+      {"a proposal", joue(kProposeMoins2), [](JeuTrappe& j) { return j.JugerPropositions("50"); },
+       "", "Votre proposition : 50"},
+      {"a proposal that is no number", joue(kProposeMoins2),
+       [](JeuTrappe& j) { return j.JugerPropositions("abc"); }, "", "Votre proposition : 0"},
+      {"a proposal past every number", joue(kProposeMoins2),
+       [](JeuTrappe& j) { return j.JugerPropositions("1e999"); }, "",
+       "Votre proposition : hors limites"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    JeuTrappe jeu = c.jeu;
+    const ResultatTrappe resultat = c.operation(jeu);
+    EXPECT_EQ(resultat.issue, Issue::Joue);
+    if (!c.message.empty()) {
+      EXPECT_EQ(resultat.message, c.message);
+    }
+    EXPECT_EQ(resultat.annonce, c.annonce);
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // The "Chausse Trappe" window driven by clicks: moves, proposals and scores
 // that carry over the run.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QGroupBox>
@@ -350,6 +351,55 @@ TEST_F(Kovar2, TheNumberIsToldAfterEveryMoveAndTheStateOnF2) {
                 "À vous de jouer. Nombre pour Calcul 10. Votre nombre secret 47. Chiffres "
                 "disponibles : 2, 3, 4, 5, 6, 7, 8, 9. Opération choisie : +, chiffre choisi : "
                 "aucun. Score 0, Score Programme 0."});
+}
+
+}  // namespace
+
+namespace {
+
+// What the window shows leaves unsaid is told, and what it shows stays: the
+// start of the player's turn, the computer's last move hidden behind the
+// guessing stage's message, the box that still shows the player's own secret,
+// and the proposal before its verdict.
+TEST_F(Kovar2, WhatTheWindowLeavesUnsaidIsTold) {
+  Ouvrir(47, 99);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
+  std::size_t avant = testui::ToldSoFar(fenetre);
+  Click(fenetre, "Option3(0)");
+  EXPECT_EQ(testui::ToldSince(fenetre, avant), std::vector<std::string>{"À vous de jouer"});
+
+  for (int chiffre = 1; chiffre < 9; ++chiffre) Jouer(chiffre, 4);
+  const std::int64_t avantDernier = jeu.NombreCalcul() / 9;
+  avant = testui::ToldSoFar(fenetre);
+  Jouer(9, 4);
+  const std::vector<std::string> dit = testui::ToldSince(fenetre, avant);
+  ASSERT_EQ(dit.size(), 3u);
+  EXPECT_EQ(dit[0], "Nombre pour Calcul " + TexteCourt(avantDernier));
+  EXPECT_EQ(dit[1], kTousJouesAVous);
+  EXPECT_EQ(dit[2].rfind("Mon dernier coup : ", 0), 0u) << dit[2];
+  EXPECT_EQ(dit[2].substr(dit[2].find(", Nombre pour Calcul ")),
+            ", Nombre pour Calcul " + TexteCourt(jeu.NombreCalcul()));
+  EXPECT_EQ(Caption(fenetre, "Label2"), kTousJouesAVous);
+  auto boite = [&] {
+    QAccessibleInterface* boite = QAccessible::queryAccessibleInterface(Find(fenetre, "Text3"));
+    return boite->text(QAccessible::Name) + " | " + boite->text(QAccessible::Description);
+  };
+  EXPECT_EQ(Caption(fenetre, "Label4(0)"), "Proposition");
+  EXPECT_EQ(boite(), "Proposition | " + QString::fromUtf8(kCaseProposition));
+
+  // The window keeps its last 32 texts: the newest are at the end. Clicked,
+  // « Valider » has the focus, and its new caption is told.
+  Proposer("99");
+  testui::ToldSoFar(fenetre);
+  const std::vector<std::string> tout = testui::Told(fenetre);
+  EXPECT_EQ(std::vector<std::string>(tout.end() - 4, tout.end()),
+            (std::vector<std::string>{
+                "Votre proposition : 99",
+                "Moi je vous propose : 10, Mon nombre secret était : 99, Vous marquez 3 points",
+                "Score 3", "Autre partie"}));
+  ImposerTirages({Tirage(33), Tirage(66)});
+  Click(fenetre, "Command1");
+  EXPECT_EQ(boite(), "Nombre secret | ");
 }
 
 }  // namespace

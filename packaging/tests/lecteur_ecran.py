@@ -28,10 +28,16 @@ import tempfile
 import time
 
 SAUTE = 77
+# How long the desktop may take to come up, each piece polled until it is
+# ready: a loaded machine starts speech-dispatcher, the bus and Orca in
+# seconds, or in minutes.
+DEMARRAGE = 300
 # Below CTest's limit, so that the desktop is always taken down by this script.
-DUREE_MAXIMALE = 780
+DUREE_MAXIMALE = DEMARRAGE + 780
 # How long another Orca may keep this check waiting, before that limit starts.
 ATTENTE_ORCA = 600
+# Keys per move by ear, against a sighted keyboard player's, at most.
+RAPPORT_MAXIMAL = 1.2
 OUTILS = ["Xvfb", "xdotool", "dbus-daemon", "speech-dispatcher", "orca", "pgrep"]
 LANCEUR_ATSPI = "/usr/libexec/at-spi-bus-launcher"
 UTILISATEUR = "tolvane-lecteur"
@@ -106,6 +112,11 @@ class Parole:
             propre = propre.replace(entite, signe)
         return " ".join(propre.split())
 
+    def entendu(self, motif):
+        """Whether anything said so far matches."""
+        self.relire()
+        return any(re.search(motif, d) for d in self.dits)
+
     def marque(self):
         self.relire()
         self.lus = len(self.dits)
@@ -179,7 +190,7 @@ class Session:
         self.processus.append((nom, processus))
         return processus
 
-    def lire_descripteur(self, nom, commande, delai=20.0):
+    def lire_descripteur(self, nom, commande, delai=DEMARRAGE):
         """Starts a program that writes a line on the descriptor given as @FD@
         once it is ready, and returns that line."""
         lecture, ecriture = os.pipe()
@@ -193,7 +204,7 @@ class Session:
         while not recu.endswith(b"\n"):
             if time.monotonic() > fin:
                 os.close(lecture)
-                raise Echec("%s did not start" % nom)
+                raise Echec("waited %d s for %s to say it was ready, in vain" % (delai, nom))
             try:
                 morceau = os.read(lecture, 256)
             except BlockingIOError:
@@ -213,12 +224,24 @@ class Session:
         except FileNotFoundError:
             return ""
 
-    def attendre(self, condition, quoi, delai=20.0):
-        fin = time.monotonic() + delai
+    def attendre(self, condition, quoi, processus=None, delai=DEMARRAGE):
+        """Polls `condition` until it holds; fails at once if `processus`
+        (a name given to lancer) has ended, else after `delai` seconds, saying
+        what it waited for and how long."""
+        debut = time.monotonic()
         while not condition():
-            if time.monotonic() > fin:
-                raise Echec("timed out waiting for " + quoi)
+            if processus and self.termine(processus):
+                raise Echec("%s ended while waiting for %s: %s"
+                            % (processus, quoi, self.journal(processus)))
+            if time.monotonic() - debut > delai:
+                raise Echec("waited %d s for %s, in vain" % (delai, quoi))
             time.sleep(0.1)
+        duree = time.monotonic() - debut
+        if duree > 5:
+            print("-- waited %.0f s for %s" % (duree, quoi), flush=True)
+
+    def termine(self, nom):
+        return any(n == nom and p.poll() is not None for n, p in self.processus)
 
     def demarrer(self, programme):
         numero = self.lire_descripteur(
@@ -229,7 +252,7 @@ class Session:
             "dbus", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
                      "--print-address=@FD@"])
         self.lancer("at-spi", [LANCEUR_ATSPI, "--launch-immediately"])
-        self.attendre(self.bus_accessibilite_pret, "the accessibility bus")
+        self.attendre(self.bus_accessibilite_pret, "the accessibility bus", "at-spi")
 
         configuration = self.chemin("config", "speech-dispatcher")
         os.makedirs(configuration, exist_ok=True)
@@ -241,10 +264,12 @@ class Session:
                     ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir",
                      configuration])
         prise = self.chemin("run", "speech-dispatcher", "speechd.sock")
-        self.attendre(lambda: os.path.exists(prise), "speech-dispatcher's socket")
+        self.attendre(lambda: os.path.exists(prise), "speech-dispatcher's socket",
+                      "speech-dispatcher")
 
         self.lancer("orca", ["orca", "--debug-file", self.chemin("journaux", "orca-debug.txt")])
-        self.parole.attendre(r"Screen reader on", 60)
+        self.attendre(lambda: self.parole.entendu(r"Screen reader on"),
+                      "Orca to say \"Screen reader on\"", "orca")
 
         env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.programme = programme
@@ -278,6 +303,7 @@ class Session:
         self.focaliser(titre)
 
     def taper(self, texte):
+        self.compte += len(texte)
         subprocess.run(["xdotool", "type", "--delay", "60", texte], env=self.env, timeout=20,
                        check=True)
 
@@ -348,15 +374,26 @@ class Joueur:
         self.session = session
         self.parole = session.parole
         self.verifications = []
-        self.touches = {}  # game: (keys in all, in the moves, to listen, the player's moves)
+        # game: (keys in all, in the moves, to listen, the player's moves, a
+        # sighted keyboard player's keys for the same moves)
+        self.touches = {}
         self.dans_les_coups = 0
         self.pour_ecouter = 0
+        self.voyant = 0
+        # Within the digits' group: the options reached, and the group's name
+        # said again on the way.
+        self.fleches = 0
+        self.noms_de_groupe = 0
 
-    def jouer(self, coup):
-        """Plays one move of the player with `coup()`, counting its keys."""
+    def jouer(self, coup, voyant=None):
+        """Plays one move of the player with `coup()`, counting its keys.
+        `coup()` returns what it heard and the keys a sighted keyboard player
+        presses for the same move, who sees where the focus is and what is
+        chosen, and takes the shortest way there; or `voyant` gives them."""
         avant = self.session.compte
-        resultat = coup()
+        resultat, touches = coup()
         self.dans_les_coups += self.session.compte - avant
+        self.voyant += touches if voyant is None else voyant
         return resultat
 
     def ecouter(self, *touches, pause=0.15):
@@ -367,8 +404,15 @@ class Joueur:
     def compter(self, jeu, debut, coups):
         """Keeps the keys pressed since `debut` for the `coups` moves of `jeu`."""
         self.touches[jeu] = (self.session.compte - debut, self.dans_les_coups, self.pour_ecouter,
-                             coups)
-        self.dans_les_coups = self.pour_ecouter = 0
+                             coups, self.voyant)
+        if coups and self.voyant:
+            rapport = self.dans_les_coups / self.voyant
+            self.verifier(rapport <= RAPPORT_MAXIMAL,
+                          "%s: %.2f keys per move by ear, %.2f for a sighted keyboard player: "
+                          "%.2f times, at most %.1f" % (jeu, self.dans_les_coups / coups,
+                                                        self.voyant / coups, rapport,
+                                                        RAPPORT_MAXIMAL))
+        self.dans_les_coups = self.pour_ecouter = self.voyant = 0
 
     def etat(self, motif, quoi):
         """Presses F2 and checks that the state told matches `motif`."""
@@ -516,43 +560,59 @@ def choisi(dits):
     return bool(etats) and etats[-1] == "selected"
 
 
-def choisir(j, touches_groupe, cible):
-    """Moves within an option group with the arrows until `cible` has the focus,
-    then chooses it with Space, unless Orca said the arrow already did."""
-    haut = list("12345")
-    for _ in range(14):
-        dits = j.appuyer(touches_groupe, FOCUS) if touches_groupe else []
-        touches_groupe = None
-        choix = [m.group(1) for m in map(CHOIX.fullmatch, dits) if m]
-        actuel = choix[-1] if choix else None
-        if actuel == cible:
-            if not choisi(dits):
-                j.appuyer("space")
-            return
+def nomme(dits):
+    """The option Orca named last in dits, or None."""
+    choix = [m.group(1) for m in map(CHOIX.fullmatch, dits) if m]
+    return choix[-1] if choix else None
+
+
+def choisir(j, entree, cible, membres):
+    """Enters an option group with the key `entree`, walks its `membres` with
+    the arrows, the shorter way round, until `cible` has the focus, then chooses
+    it with Space, unless Orca said the arrows already did. Returns the keys a
+    sighted keyboard player needs: the same way, decided from where the focus
+    landed and whether that option was chosen, which they see."""
+    dits = j.appuyer(entree, FOCUS)
+    actuel = nomme(dits)
+    if actuel is None:
+        raise Echec("no option named in: %s" % " | ".join(dits))
+    avance = (membres.index(cible) - membres.index(actuel)) % len(membres)
+    touche, pas = ("Right", avance) if avance <= len(membres) - avance else \
+        ("Left", len(membres) - avance)
+    # The arrows choose where the option left was chosen.
+    voyant = 1 + pas + (0 if choisi(dits) else 1)
+    for _ in range(pas):
+        attendu = membres[(membres.index(actuel) + (1 if touche == "Right" else -1))
+                          % len(membres)]
+        dits = j.appuyer(touche, FOCUS)
+        actuel = nomme(dits)
+        j.verifier(actuel == attendu, "%s reaches %s after %s in the group's order, heard: %s"
+                   % (touche, attendu, membres[(membres.index(attendu) +
+                                                (-1 if touche == "Right" else 1))
+                                               % len(membres)], " | ".join(dits)))
         if actuel is None:
             raise Echec("no option named in: %s" % " | ".join(dits))
-        if actuel in SIGNES:
-            touche = "Down" if SIGNES.index(cible) > SIGNES.index(actuel) else "Up"
-        elif (cible in haut) != (actuel in haut):
-            touche = "Down" if actuel in haut else "Up"
-        else:
-            touche = "Right" if cible > actuel else "Left"
-        touches_groupe = touche
-    raise Echec("option %s not reached" % cible)
+    if actuel != cible:
+        raise Echec("option %s not reached, %s heard" % (cible, actuel))
+    if not choisi(dits):
+        j.appuyer("space")
+    return voyant
 
 
 def coup_carre(j, operation, chiffre):
-    """From « Valider »: the operation, the digit, « Valider »; what was said after.
-    The arrows choose in a group where an option is already chosen."""
-    choisir(j, "shift+Tab", operation)
+    """From « Valider »: the operation, the digit, « Valider »; what was said
+    after, and a sighted keyboard player's keys for it. The arrows choose in a
+    group where an option is already chosen."""
+    voyant = choisir(j, "shift+Tab", operation, SIGNES)
     j.appuyer("Tab", FOCUS)
-    choisir(j, "Tab", str(chiffre))
+    voyant += 1 + choisir(j, "Tab", str(chiffre), "123456789")
     j.appuyer("shift+Tab", FOCUS)
     marque = j.parole.marque()
     j.appuyer("Return")
-    j.parole.attendre(r"J'ai joué|non divisible|" + VERDICT_CARRE, 15)
-    j.parole.silence(0.6)
-    return j.parole.depuis(marque)
+    j.parole.attendre(r"J'ai joué|non divisible|" + VERDICT_CARRE, 30)
+    # A loaded machine's Orca may say the rest of the step seconds later.
+    j.parole.silence(1.5)
+    return j.parole.depuis(marque), voyant + 2
 
 
 # The games of the list, in the menu's order: (folder, button) from the
@@ -657,7 +717,9 @@ def carre_magique(j):
                           dits[:3]), "the number after the player's move is told first: %d"
                    % resultat)
         prendre_ligne(resultat, lignes)
-        trouve = [d for d in dits if re.search(VERDICT_CARRE, d)]
+        # The verdict heard late, after the step seemed over, ends the game too.
+        trouve = [d for d in dits if re.search(VERDICT_CARRE, d)] or \
+            [d for d in j.parole.depuis(partie) if re.search(VERDICT_CARRE, d)]
         if trouve:
             verdict = trouve[0]
             j.verifier(entendu_apres(dits, VERDICT_CARRE, r"^Vous \d+ lignes?.* ; moi \d+ lignes?"),
@@ -676,6 +738,23 @@ def carre_magique(j):
     j.fermer_fenetre()
 
 
+def appliquer(nombre, chiffre, operation):
+    return [nombre + chiffre, nombre - chiffre, nombre * chiffre,
+            nombre // chiffre][SIGNES.index(operation)]
+
+
+def coup_loin(nombre, miens, siens):
+    """The player's move after which the computer, with the digits it has
+    left, can reach the fewest numbers from 20 to 99, where every secret lies:
+    the game goes to the guessing stage, and its eighteenth move is heard."""
+    def portee(coup):
+        resultat = appliquer(nombre, coup[1], coup[0])
+        atteints = {appliquer(resultat, c, o) for c in range(1, 10) if c not in siens
+                    for o in SIGNES}
+        return (20 <= resultat <= 99, sum(1 for a in atteints if 20 <= a <= 99))
+    return min(((o, c) for c in range(1, 10) if c not in miens for o in SIGNES), key=portee)
+
+
 def chausse_trappe(j):
     debut = j.session.compte
     coups_joues = 0
@@ -683,6 +762,10 @@ def chausse_trappe(j):
     j.verifier(entendu_apres(dits, r"Chausse Trappe frame", r"Qui joue en 1er \?"),
                "the opening message is told after the window's title")
     secret = re.search(r"Votre nombre secret (\d+)", " ".join(dits))
+    # The window opens on « Vous »: choosing it starts the player's turn, heard.
+    dits = j.appuyer("space", re.compile(r"À vous de jouer"))
+    j.verifier(any(re.search(r"^À vous de jouer", d) for d in dits),
+               "choosing « Vous » to begin is heard: " + " | ".join(dits))
     dit = j.aller_a(r"\btext\b")
     j.verifier(secret is not None and re.search(r"Nombre secret text\. %s selected" % secret.group(1),
                                                 dit) is not None and dit.count("selected") == 1,
@@ -692,42 +775,89 @@ def chausse_trappe(j):
     # an operation, a digit, "Valider"; the computer answers.
     verdict = None
     reponses = 0
-    def jouer_coup():
-        if not choisi([j.aller_a(r"Opérations, groupe", "shift+Tab")]):
-            j.appuyer("space")
-        j.appuyer("Tab", FOCUS)  # the digits still offered
-        j.appuyer("space")
+    nombre, miens, siens = 1, set(), set()
+    depuis = "text"
+    def jouer_coup(operation, chiffre):
+        # Back to the operations: over « Valider » from the box, then the digits.
+        retours = 3 if depuis == "text" else 2
+        for _ in range(retours - 1):
+            j.appuyer("shift+Tab", FOCUS)
+        marque = j.parole.marque()
+        voyant = retours - 1 + choisir(j, "shift+Tab", operation, SIGNES)
+        entree = j.parole.depuis(marque)[:4]
+        j.verifier(any("Opérations, groupe" in d for d in entree),
+                   "entering the operations says their group: " + " | ".join(entree))
+        libres = [str(c) for c in range(1, 10) if c not in miens]
+        marque = j.parole.marque()
+        voyant += choisir(j, "Tab", str(chiffre), libres)
+        dans_le_groupe = j.parole.depuis(marque)
+        j.noms_de_groupe += sum(1 for d in dans_le_groupe if "groupe" in d)
+        j.fleches += sum(1 for d in dans_le_groupe if nomme([d]))
         j.aller_a(r"Valider " + BOUTON)
         marque = j.parole.marque()
         j.appuyer("Return")
-        return marque
+        return marque, voyant + 2
     for coup in range(12):
-        marque = j.jouer(jouer_coup)
+        operation, chiffre = coup_loin(nombre, miens, siens)
+        marque = j.jouer(lambda: jouer_coup(operation, chiffre))
+        depuis = "Valider"
+        miens.add(chiffre)
         coups_joues += 1
         j.parole.attendre(r"à vous|" + VERDICT_TRAPPE, 15)
         j.parole.silence(0.5)
         dits = j.parole.depuis(marque)
         reponses += any(re.search(r"j'ai joué [-+*/] \d", d) for d in dits)
+        siens.update(int(m.group(1)) for d in dits
+                     for m in [re.search(r"(?:j'ai joué|Mon dernier coup :) [-+*/] (\d)", d)] if m)
+        nombres = [int(m.group(1)) for d in dits
+                   for m in [re.search(r"Nombre pour Calcul (-?\d+)", d)] if m]
+        nombre = nombres[-1] if nombres else nombre
         j.verifier(re.search(r"^Nombre pour Calcul -?\d+", next(
             (d for d in dits if parole(d) and not FOCUS.search(d)), "")) is not None,
                    "the number for calculation is told first after move %d" % coups_joues)
         trouve = [d for d in dits if re.search(VERDICT_TRAPPE + "|Essayez de deviner", d)]
         if trouve:
             verdict = trouve[0]
+            if "Essayez de deviner" in verdict:
+                j.verifier(verdict.rstrip(".") == "Tous les chiffres on été joués, Essayez de "
+                           "deviner mon nombre secret, à vous", "the guessing stage's message is "
+                           "told as shown: " + verdict)
+                j.verifier(entendu_apres(dits, r"Essayez de deviner",
+                                         r"^Mon dernier coup : [-+*/] \d, Nombre pour Calcul "
+                                         r"-?\d+"),
+                           "the computer's eighteenth move is told after the message: "
+                           + " | ".join(dits[-3:]))
             break
         if coup == 0:
             j.etat(r"Nombre pour Calcul -?\d+\. Votre nombre secret \d+\. Chiffres disponibles",
                    "the number, the secret and the digits left")
     j.verifier(reponses > 0, "the computer's replies are told")
+    j.verifier(verdict is not None and "Essayez de deviner" in verdict,
+               "the game reaches the guessing stage: %s" % verdict)
     if verdict and "Essayez de deviner" in verdict:
-        dit = j.aller_a(r"\btext\b")
-        j.verifier("Proposition" in dit, "the box is named « Proposition » for a guess: " + dit)
-        j.session.touches("ctrl+a")
-        j.session.taper("50")
-        j.aller_a(r"Valider " + BOUTON, "shift+Tab")
-        j.appuyer("Return")
+        def proposer():
+            dit = j.aller_a(r"\btext\b")
+            j.verifier(re.search(r"Proposition text\. %s selected.* montre encore votre nombre "
+                                 r"secret : tapez à sa place votre proposition"
+                                 % (secret.group(1) if secret else ""), dit)
+                       is not None, "the box says it still shows the player's secret: " + dit)
+            j.session.touches("ctrl+a")
+            j.session.taper("50")
+            j.aller_a(r"Valider " + BOUTON, "shift+Tab")
+            marque = j.parole.marque()
+            j.appuyer("Return", re.compile(VERDICT_TRAPPE))
+            # Tab, Control+A, the two figures, Shift+Tab, Enter.
+            return marque, 6
+        marque = j.jouer(proposer)
         coups_joues += 1
         verdict = j.entendre(VERDICT_TRAPPE)
+        j.parole.silence(0.6)
+        dits = j.parole.depuis(marque)
+        j.verifier(entendu_apres(dits, r"^Votre proposition : 50\.?$", VERDICT_TRAPPE),
+                   "the proposal is told before its verdict: " + " | ".join(dits))
+        j.verifier(any(re.search(r"^Autre partie\b", d) for d in dits),
+                   "« Valider » renamed « Autre partie » under the focus is heard: "
+                   + " | ".join(dits))
     j.verifier(verdict is not None and re.search(VERDICT_TRAPPE, verdict) is not None,
                "the verdict is told: %s" % verdict)
     if verdict and "Egalité" not in verdict:  # a draw gives no point, so no score changes
@@ -775,19 +905,39 @@ def tirs_croises(j):
                   if (r == ligne or c == colonne) and c + str(r) not in prises]
         if not libres:
             break
-        x, y = COLONNES.index(curseur[0]), int(curseur[1])
-        cible = min(libres, key=lambda n: abs(COLONNES.index(n[0]) - x) + abs(int(n[1]) - y))
-        cx, cy = COLONNES.index(cible[0]), int(cible[1])
-        touches = ["Down" if cy > y else "Up"] * abs(cy - y) + \
-                  ["Right" if cx > x else "Left"] * abs(cx - x)
-        dit = ""
-        for touche in touches:
-            dit = " ".join(j.jouer(lambda: j.appuyer(touche, re.compile(r"[A-E][1-5], "))))
-        if touches:
-            j.verifier(cible + ", " in dit, "the arrows reach %s and name it: %s" % (cible, dit))
+        def plus_proche(cases):
+            x, y = COLONNES.index(curseur[0]), int(curseur[1])
+            return min(cases, key=lambda n: abs(COLONNES.index(n[0]) - x) + abs(int(n[1]) - y))
+        def aller(cible):
+            """The arrows from the cursor to `cible`, which a sighted keyboard
+            player presses too."""
+            x, y = COLONNES.index(curseur[0]), int(curseur[1])
+            cx, cy = COLONNES.index(cible[0]), int(cible[1])
+            touches = ["Down" if cy > y else "Up"] * abs(cy - y) + \
+                      ["Right" if cx > x else "Left"] * abs(cx - x)
+            dit = ""
+            for touche in touches:
+                dit = " ".join(j.appuyer(touche, re.compile(r"[A-E][1-5], ")))
+            if touches:
+                j.verifier(cible + ", " in dit, "the arrows reach %s and name it: %s" % (cible, dit))
+            return len(touches)
+        if coup == 0:
+            # A free cell off the row and column offered: refused, and heard why.
+            dehors = [c + str(r) for r in range(1, 6) for c in COLONNES
+                      if r != ligne and c != colonne and c + str(r) not in prises]
+            refusee = plus_proche(dehors)
+            aller(refusee)
+            curseur = refusee
+            dits = j.appuyer("Return", re.compile(r"refusée"))
+            j.verifier(any(re.fullmatch(r"%s refusée, vous pouvez jouer ligne %d ou colonne %s\.?"
+                                        % (refusee, ligne, colonne), d) for d in dits),
+                       "a refused cell is heard with the row and column offered: "
+                       + " | ".join(dits))
+        cible = plus_proche(libres)
+        j.jouer(lambda: (None, aller(cible) + 1))
         curseur = cible
         vu = j.parole.marque()
-        j.jouer(lambda: j.appuyer("Return"))
+        j.jouer(lambda: (j.appuyer("Return"), 0))
         coups_joues += 1
         prises.add(cible)
         if "plus" in (j.entendre(r"Vous pouvez jouer|ne pouvez plus|ne peux plus") or ""):
@@ -879,10 +1029,10 @@ def main():
     echec = None
     try:
         session.demarrer(os.path.abspath(sys.argv[1]))
-        if joueur.entendre(MENU, 20) is None:
+        if joueur.entendre(MENU, 60) is None:
             print("-- the menu was not heard when it opened: activated again", flush=True)
             session.reactiver(r"^Tolvane    \[ Juin 2002 \]$")
-            session.parole.attendre(MENU, 40)
+            session.parole.attendre(MENU, 120)
         session.parole.silence(1.0)
         parties = [menu, carre_magique, chausse_trappe, tirs_croises, autres_jeux]
         if os.environ.get("TOLVANE_PARTIES"):
@@ -890,6 +1040,13 @@ def main():
         for partie in parties:
             print("-- " + partie.__name__, flush=True)
             partie(joueur)
+        # Typing over a selection unselects it, and is said so; Tab leaving a
+        # box says nothing of its selection.
+        tout = session.parole.depuis(0)
+        desselections = [d for i, d in enumerate(tout) if re.search(r"\bunselected\b", d)
+                         and any(re.fullmatch(r"(left shift|tab)", t) for t in tout[max(i - 2, 0):i])]
+        joueur.verifier(not desselections, "no box left by Tab is said to be unselected: %s"
+                        % " | ".join(desselections[:3]))
         roles = [d for d in session.parole.depuis(0) if ROLE_SEUL.match(d)]
         joueur.verifier(not roles, "no text is said after a role word of its own (%d times "
                         "\"notification\")" % len(roles))
@@ -899,11 +1056,16 @@ def main():
         signal.alarm(0)
         signal.signal(signal.SIGTERM, signal.SIG_DFL)
         session.fermer()
-    for jeu, (touches, dans_les_coups, pour_ecouter, coups) in joueur.touches.items():
-        print("-- %s: %d moves of the player, %.1f keys per move (%d keys), %.1f with the "
-              "opening, the checks and the closing (%d keys, %d of them only to listen: F2 and "
-              "Orca's commands)" % (jeu, coups, dans_les_coups / max(coups, 1), dans_les_coups,
-                                    touches / max(coups, 1), touches, pour_ecouter))
+    if joueur.fleches:
+        print("-- in the digits' group, %d options reached, and the group's name said %d times, "
+              "once on entering it each move" % (joueur.fleches, joueur.noms_de_groupe))
+    for jeu, (touches, dans_les_coups, pour_ecouter, coups, voyant) in joueur.touches.items():
+        print("-- %s: %d moves of the player, %.1f keys per move by ear (%d keys) against %.1f "
+              "for a sighted keyboard player (%d keys), %.2f times; %.1f with the opening, the "
+              "checks and the closing (%d keys, %d of them only to listen: F2 and Orca's "
+              "commands)" % (jeu, coups, dans_les_coups / max(coups, 1), dans_les_coups,
+                             voyant / max(coups, 1), voyant, dans_les_coups / max(voyant, 1),
+                             touches / max(coups, 1), touches, pour_ecouter))
     print("-- what Orca said:")
     for dit in session.parole.depuis(0):
         print("   " + dit)

@@ -173,15 +173,23 @@ TEST_F(Kovar3, TabGoesThroughTheShownCellsThenTheTurnThenTheHeaders) {
   }
 }
 
+// A refused cell changes nothing shown, and is told with the row and column
+// offered, or the player would hear nothing at all; a header tells nothing.
 TEST_F(Kovar3, RefusedClicksChangeNothingAndAnAcceptedOneBringsTheReply) {
   ImposerGrille(kExemple);
   Ouvrir();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   const Ecran avant = Voir();
+  const std::size_t dits = testui::ToldSoFar(w);
   // Headers, and cells outside row 3 and column C.
   for (const char* nom :
        {"Command2(0)", "Command2(7)", "Command1(0)", "Command1(24)", "Command1(9)"})
     Click(w, nom);
   EXPECT_EQ(Voir(), avant);
+  EXPECT_EQ(testui::ToldSince(w, dits),
+            (std::vector<std::string>{"A1 refusée, vous pouvez jouer ligne 3 ou colonne C",
+                                      "E5 refusée, vous pouvez jouer ligne 3 ou colonne C",
+                                      "E2 refusée, vous pouvez jouer ligne 3 ou colonne C"}));
 
   Click(w, Cellule(14));  // E3, worth 5; the computer answers E2, worth 8
   EXPECT_EQ(Caption(w, "Label2(0)"), "5");

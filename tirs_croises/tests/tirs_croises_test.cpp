@@ -484,8 +484,41 @@ TEST_F(TirsCroisesDit, EachSidesCellAndTheStateAreWorded) {
   EXPECT_EQ(moi.message, "J'ai joué C2 , à vous");
   EXPECT_EQ(moi.annonce, "valeur 7");
   EXPECT_EQ(moi.prise, "prise par moi, 7");
-  // Refused, nothing is told.
-  EXPECT_EQ(jeu.CoupJoueur(0).annonce, "");
+}
+
+// The window shows no refusal, so each is told with its reason: the cell
+// pressed and the row and column offered, or why no cell can be taken now.
+TEST_F(TirsCroisesDit, EachRefusedCellIsToldWithItsReason) {
+  // C3 taken by the computer: row 3 or column C offered.
+  const auto offert = [] {
+    TirsCroises jeu = PositionTirs::AuJoueur(kExemple, {});
+    jeu.TourJoueur();
+    return jeu;
+  };
+  const auto fini = [] {
+    TirsCroises jeu = PositionTirs::AuProgramme(kExemple, {"C2", "A2", "E3", "B4", "B3", "B2"});
+    jeu.CoupOrdinateur();
+    return jeu;
+  };
+  const struct {
+    TirsCroises jeu;
+    int ligne, colonne;
+    std::string annonce;
+  } cas[] = {
+      {offert(), 1, 1, "A1 refusée, vous pouvez jouer ligne 3 ou colonne C"},
+      {offert(), 5, 5, "E5 refusée, vous pouvez jouer ligne 3 ou colonne C"},
+      {offert(), 3, 3, "C3 déjà prise, vous pouvez jouer ligne 3 ou colonne C"},
+      {PositionTirs::AuJoueur(kExemple, {}), 3, 4, "Ce n'est pas à vous de jouer"},
+      {PositionTirs::AuProgramme(kExemple, {"C4"}), 4, 1, "Ce n'est pas à vous de jouer"},
+      {fini(), 3, 1, "Partie finie : J'ai gagné"},
+  };
+  for (const auto& c : cas) {
+    TirsCroises jeu = c.jeu;
+    const ResultatCoupJoueur coup = jeu.CoupJoueur(TirsCroises::IndexCase(c.ligne, c.colonne));
+    EXPECT_EQ(coup.issue, Issue::Refuse) << c.annonce;
+    EXPECT_EQ(coup.annonce, c.annonce);
+    EXPECT_EQ(jeu, c.jeu) << c.annonce;
+  }
 }
 
 }  // namespace

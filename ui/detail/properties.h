@@ -25,6 +25,8 @@ inline constexpr const char* kAnnouncementRole = "tolvaneAnnouncementRole";
 inline constexpr const char* kMessageLine = "tolvaneMessageLine";
 inline constexpr const char* kTellAs = "tolvaneTellAs";
 inline constexpr const char* kNamedAfter = "tolvaneNamedAfter";
+// A frame's name, kept while the focus walks the group inside it.
+inline constexpr const char* kGroupName = "tolvaneGroupName";
 inline constexpr const char* kTold = "tolvaneTold";
 
 // A cell of a grid walked by the arrow keys (grid.cpp): its place ("B3"), and

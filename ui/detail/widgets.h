@@ -78,6 +78,7 @@ class OptionWidget : public QRadioButton {
 
  protected:
   bool hitButton(const QPoint& position) const override;
+  void keyPressEvent(QKeyEvent* event) override;
   void nextCheckState() override;
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent*) override;

@@ -193,4 +193,40 @@ TEST(UiAccessibility, ABoxReachedByTabIsToldWholeBeforeItsTextIsSelected) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->role(), QAccessible::EditableText);
 }
 
+// A button renamed under the focus says its new name, which screen readers
+// would not speak from the toolkit's own notice; renamed elsewhere, nothing.
+TEST(UiAnnouncements, AButtonRenamedUnderTheFocusSaysItsNewName) {
+  Essai f;
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+  f.setFocus(f.Command1);
+  const std::size_t avant = testui::ToldSoFar(f.window());
+  f.Command1.setCaption("Autre &partie");
+  f.Command1.setCaption("Autre &partie");
+  f.Command2.setCaption("Valider");
+  EXPECT_EQ(testui::ToldSince(f.window(), avant), Told{"Autre partie"});
+}
+
+// Leaving a box clears its selection as before, but tells no change of it:
+// screen readers said "text unselected" of the box just left, whichever way
+// the focus went.
+TEST(UiAccessibility, ABoxLeftClearsItsSelectionUntold) {
+  for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    Essai f;
+    f.Text1.setText("96");
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    auto* box = testui::Find<QLineEdit>(f.window(), "Text1");
+    f.setFocus(f.Text1);
+    box->selectAll();
+    int changes = 0;
+    QObject::connect(box, &QLineEdit::selectionChanged, [&] { ++changes; });
+    QTest::keyClick(box, key);
+    EXPECT_NE(QApplication::focusWidget(), box);
+    EXPECT_FALSE(box->hasSelectedText());
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(box->text(), "96");
+  }
+}
+
 }  // namespace

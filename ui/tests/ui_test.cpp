@@ -397,6 +397,90 @@ TEST(UiOptionGroup, EveryWayOfSelectingAnOptionRunsClickOnce) {
   }
 }
 
+// Digits 1 to 5 on a row, 6 to 9 half a step off below, as Chausse Trappe lays
+// them out.
+class Chiffres : public ui::Form {
+ public:
+  Chiffres() : ui::Form("chiffres", "Chiffres", 3200, 2200) {
+    for (int i = 0; i < 9; ++i)
+      Option1.add(ui::OptionButton(
+          Frame1, ui::Indexed("Option1", i),
+          {i < 5 ? 105 + 420 * i : 315 + 420 * (i - 5), i < 5 ? 210 : 525, 435, 330},
+          std::to_string(i + 1)));
+  }
+  ui::Frame Frame0{*this, "Frame0", {105, 105, 3000, 1300}, "VOUS"};
+  ui::Frame Frame1{Frame0, "Frame1", {105, 210, 2700, 1000}, "Chiffres"};
+  ui::ControlArray<ui::OptionButton> Option1;
+  ui::CommandButton Command1{*this, "Command1", {105, 1500, 1065, 435}, "Valider"};
+};
+
+// The arrows walk a group in its order whatever the places, skip a hidden
+// member, come round at either end, and choose when the member left was
+// chosen; the last member left is said again.
+TEST(UiKeyboard, TheArrowsWalkAGroupInItsOrder) {
+  const struct {
+    int depuis;
+    Qt::Key touche;
+    int vers;
+    bool choisi;
+  } cas[] = {
+      {8, Qt::Key_Right, 0, false}, {8, Qt::Key_Down, 0, false}, {4, Qt::Key_Right, 5, false},
+      {5, Qt::Key_Left, 4, false},  {5, Qt::Key_Up, 4, false},   {2, Qt::Key_Down, 3, false},
+      {0, Qt::Key_Left, 8, false},  {6, Qt::Key_Right, 8, true}, {8, Qt::Key_Left, 6, true},
+  };
+  for (const auto& c : cas) {
+    Chiffres f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    f.Option1[7].setVisible(false);
+    if (c.choisi) f.Option1[c.depuis].setValue(true);
+    f.setFocus(f.Option1[c.depuis]);
+    QTest::keyClick(f.Option1[c.depuis].widget(), c.touche);
+    EXPECT_EQ(QApplication::focusWidget(), f.Option1[c.vers].widget())
+        << c.depuis + 1 << " " << static_cast<int>(c.touche);
+    EXPECT_EQ(f.Option1[c.vers].value(), c.choisi) << c.depuis + 1;
+  }
+
+  Chiffres f;
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+  for (int i = 1; i < 9; ++i) f.Option1[i].setVisible(false);
+  f.setFocus(f.Option1[0]);
+  const std::size_t avant = testui::ToldSoFar(f.window());
+  QTest::keyClick(f.Option1[0].widget(), Qt::Key_Right);
+  EXPECT_EQ(QApplication::focusWidget(), f.Option1[0].widget());
+  EXPECT_EQ(testui::ToldSince(f.window(), avant), std::vector<std::string>{"1"});
+}
+
+// A group's name is said on entering it, not before each member the arrows
+// reach: the frames around it have their names while the focus comes from
+// elsewhere, and none, not even the outer frame's title, while it moves within.
+TEST(UiAccessibility, AGroupIsNamedOnlyWhileTheFocusEntersIt) {
+  Chiffres f;
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+  const auto noms = [&] {
+    std::vector<QString> noms;
+    for (const char* cadre : {"Frame0", "Frame1"})
+      noms.push_back(
+          QAccessible::queryAccessibleInterface(Find(f.window(), cadre))->text(QAccessible::Name));
+    return noms;
+  };
+  const std::vector<QString> entiers{"VOUS, groupe", "Chiffres, groupe"};
+  const std::vector<QString> muets{"", ""};
+  f.setFocus(f.Command1);
+  f.setFocus(f.Option1[2]);
+  EXPECT_EQ(noms(), entiers);
+  QTest::keyClick(f.Option1[2].widget(), Qt::Key_Right);
+  ASSERT_EQ(QApplication::focusWidget(), f.Option1[3].widget());
+  EXPECT_EQ(noms(), muets);
+  QTest::keyClick(f.Option1[3].widget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), f.Command1.widget());
+  QTest::keyClick(f.Command1.widget(), Qt::Key_Backtab);
+  ASSERT_EQ(QApplication::focusWidget(), f.Option1[3].widget());
+  EXPECT_EQ(noms(), entiers);
+}
+
 // Tab into a group goes through the member that last had the focus; once it is
 // hidden the other members are the way in, from both sides.
 TEST(UiKeyboard, TabReachesAGroupWhoseWayInIsHidden) {
