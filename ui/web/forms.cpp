@@ -290,9 +290,28 @@ void Form::setFocus(const Control& control) {
 
 namespace detail {
 
+// A board is a grid of rows, which screen readers walk in their focus mode,
+// leaving the arrows to the page; the rows take no room, so the cells keep
+// their places.
 void PlaceCell(Widget* cell, const std::string& place) {
   cell->cellPlace = place;
   NameCell(cell);
+  val in = cell->parent->inside;
+  val grid = in.call<val>("querySelector", std::string(":scope > [role=grid]"));
+  if (grid.isNull()) {
+    grid = Create("div");
+    grid.call<void>("setAttribute", std::string("role"), std::string("grid"));
+    grid["classList"].call<void>("add", std::string("tv-grid"));
+    in.call<void>("insertBefore", grid, cell->node);
+  }
+  const int row = std::stoi(place.substr(1));
+  while (grid["childElementCount"].as<int>() < row) {
+    val line = Create("div");
+    line.call<void>("setAttribute", std::string("role"), std::string("row"));
+    line["classList"].call<void>("add", std::string("tv-grid"));
+    grid.call<void>("appendChild", line);
+  }
+  grid["children"][row - 1].call<void>("appendChild", cell->node);
 }
 
 void KeepGrid(std::unique_ptr<GridWalk> walk) {
