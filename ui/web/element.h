@@ -55,6 +55,7 @@ struct Element {
   detail::Telling telling;
   int toldCount = 0;  // how many texts the live region has been given
   std::function<void()> onClose;
+  int openedFrom = 0;                  // the control that had the keyboard when the window showed
   std::function<std::string()> state;  // what F2 tells
   std::vector<std::unique_ptr<detail::GridWalk>> grids;
 };

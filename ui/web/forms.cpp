@@ -220,7 +220,16 @@ Form::Form(const std::string& name, const std::string& caption, int clientWidth,
   node.set("hidden", true);
   Document()["body"].call<void>("appendChild", node);
   window->onClose = [this] {
+    // The keyboard goes back to where the window was opened from, or the
+    // page's body would have it and a screen reader say nothing more.
+    val active = Document()["activeElement"];
+    const bool holds = active.isNull() || host_->node.call<bool>("contains", active) ||
+                       active.strictlyEquals(Document()["body"]);
     host_->node.set("hidden", true);
+    Element* opener = Find(host_->openedFrom);
+    if (holds && opener && opener->window && !opener->window->node["hidden"].as<bool>() &&
+        VisibleInWindow(opener))
+      opener->focusable.call<void>("focus");
     if (closed_) closed_();
   };
   host_ = window;
@@ -249,6 +258,7 @@ void Form::show() {
   }
   val::global("tolvanePage").call<void>("raise", host_->node);
   Element* focused = Focused();
+  if (focused && focused->window != host_) host_->openedFrom = focused->id;
   if (!focused || focused->window != host_) {
     const std::vector<Element*> stops = Stops(host_);
     Element* start = host_->tabOrder.empty() ? nullptr : host_->tabOrder.front();
