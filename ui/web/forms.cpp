@@ -218,7 +218,9 @@ Form::Form(const std::string& name, const std::string& caption, int clientWidth,
   Attribute(window->live, "aria-live", "polite");
   node.call<void>("appendChild", window->live);
   node.set("hidden", true);
-  Document()["body"].call<void>("appendChild", node);
+  // Inside the page's application, where screen readers leave the keys to it.
+  val desk = Document().call<val>("getElementById", std::string("bureau"));
+  (desk.isNull() ? Document()["body"] : desk).call<void>("appendChild", node);
   window->onClose = [this] {
     // The keyboard goes back to where the window was opened from, or the
     // page's body would have it and a screen reader say nothing more.
