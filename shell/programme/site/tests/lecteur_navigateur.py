@@ -120,6 +120,12 @@ def parle(dit):
     return not ECHO.match(dit)
 
 
+def seule(dit, nom):
+    """Whether `dit` names the cell `nom` and no other: the page moved, not
+    Orca's own cursor, which reads a whole row."""
+    return {m.group(1) for m in CELLULE.finditer(dit)} == {nom}
+
+
 def dans_l_ordre(texte, motifs):
     """Whether the motifs found in texte come in the order given."""
     places = [m.start() for m in (re.search(motif, texte) for motif in motifs) if m]
@@ -165,6 +171,21 @@ class Oreille:
         except self.le.Echec:
             return None
 
+    def acces(self, lettre, attente, delai=40.0):
+        """Alt and a letter, the letter let go first, as fingers do: Orca 43
+        in its browse mode takes a letter let go after Alt for its own
+        command, and then ignores where the focus goes."""
+        marque = self.parole.marque()
+        self.session.compte += 1
+        subprocess.run(["xdotool", "keydown", "alt", "key", lettre, "keyup", "alt"],
+                       env=self.session.env, timeout=10, check=True)
+        fin = time.monotonic() + delai
+        while time.monotonic() < fin and not any(attente.search(d)
+                                                 for d in self.parole.depuis(marque)):
+            time.sleep(0.05)
+        self.parole.silence(0.4, 8)
+        return [d for d in self.parole.depuis(marque) if parle(d)]
+
     def etat(self, motif, quoi):
         self.pour_ecouter += 1
         dits = self.appuyer("F2", re.compile(motif))
@@ -174,7 +195,7 @@ class Oreille:
 
 def tirs_croises(o):
     ouverture = o.parole.marque()
-    dits = o.appuyer("alt+c", re.compile(r"Vous pouvez jouer|ne pouvez plus"), 40)
+    dits = o.acces("c", re.compile(r"Vous pouvez jouer|ne pouvez plus"))
     tout = " | ".join(dits)
     o.verifier(re.search(r"Tirs Croisés", tout) is not None,
                "the window's title is heard when it opens: " + tout)
@@ -217,7 +238,7 @@ def tirs_croises(o):
             x += {"Left": -1, "Right": 1}.get(touche, 0)
             y += {"Up": -1, "Down": 1}.get(touche, 0)
             nom = COLONNES[x] + str(y)
-            o.verifier(nom + ", " in dit, "%s reaches %s and names it: %s" % (touche, nom, dit))
+            o.verifier(seule(dit, nom), "%s reaches %s and names it alone: %s" % (touche, nom, dit))
         o.dans_les_coups += len(touches) + 1
         curseur = cible
         dits = o.appuyer("Return", re.compile(r"Vous pouvez jouer|" + VERDICT_TIRS))
@@ -239,19 +260,21 @@ def tirs_croises(o):
 
 
 def carre_magique(o):
-    dits = o.appuyer("alt+m", re.compile(r"Choisir qui joue en 1er"), 40)
+    dits = o.acces("m", re.compile(r"Choisir qui joue en 1er"))
     tout = " | ".join(dits)
     o.verifier(dans_l_ordre(tout, [r"Carré Magique", r"Choisir qui joue en 1er"]) and
                "Carré Magique" in tout, "Carré Magique's title, then its first message: " + tout)
     dit = " | ".join(o.appuyer("Right", CELLULE))
-    o.verifier("B1, bout de la colonne B" in dit, "Right names the border cell B1: " + dit)
+    o.verifier("B1, bout de la colonne B" in dit and seule(dit, "B1"),
+               "Right names the border cell B1 alone: " + dit)
     dit = " | ".join(o.appuyer("Down", CELLULE))
-    o.verifier(re.search(r"B2, \d", dit) is not None, "Down names the square's cell B2: " + dit)
+    o.verifier(re.search(r"B2, \d", dit) is not None and seule(dit, "B2"),
+               "Down names the square's cell B2 alone: " + dit)
     fermer(o, "Carré Magique")
 
 
 def chausse_trappe(o):
-    dits = o.appuyer("alt+t", re.compile(r"Qui joue en 1er"), 40)
+    dits = o.acces("t", re.compile(r"Qui joue en 1er"))
     tout = " | ".join(dits)
     o.verifier(dans_l_ordre(tout, [r"Chausse Trappe", r"Qui joue en 1er"]) and
                "Chausse Trappe" in tout, "Chausse Trappe's title, then its first message: " + tout)
@@ -315,7 +338,11 @@ def main():
         except le.Echec as e:
             raise le.Echec("Chromium's page never reached Orca (its accessibility tree): %s" % e)
         session.parole.silence(1.5, 30)
-        dit = " | ".join(oreille.appuyer("Tab", re.compile(BOUTON + r"|\btext\b")))
+        # The first Tab may land on the control Orca already named.
+        for _ in range(3):
+            dit = " | ".join(oreille.appuyer("Tab", re.compile(BOUTON + r"|\btext\b"), 10))
+            if re.search(BOUTON + r"|\btext\b", dit):
+                break
         oreille.verifier(re.search(r"Tolvane|Carré Magique|Chausse Trappe|Tirs Croisés|Quitter",
                                    dit) is not None and re.search(BOUTON + r"|\btext\b", dit),
                          "Tab in the menu names a control and its role: " + dit)
