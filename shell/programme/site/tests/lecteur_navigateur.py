@@ -327,12 +327,26 @@ def main():
     signal.signal(signal.SIGTERM, interrompre)
     signal.alarm(DUREE_MAXIMALE)
     serveur = servir(site)
+    adresse = "http://127.0.0.1:%d/index.html" % serveur.server_address[1]
     session = le.Session()
     oreille = Oreille(le, session)
     echec = None
     try:
-        session.demarrer(lanceur(session, "http://127.0.0.1:%d/index.html"
-                                 % serveur.server_address[1]))
+        for essai in range(3):
+            try:
+                session.demarrer(lanceur(session, adresse))
+                break
+            except le.Echec:
+                # Another check of this user may have started its Orca at the
+                # same moment: this one gives way, then starts again.
+                if essai == 2 or "Another screen reader" not in session.journal("orca"):
+                    raise
+                print("-- another Orca started at the same time: starting again", flush=True)
+                session.fermer()
+                session.effacer()
+                session = le.Session()
+                oreille = Oreille(le, session)
+                le.attendre_autres_orca()
         try:
             session.parole.attendre(r"Finished loading|Focus mode", ATTENTE_PAGE)
         except le.Echec as e:
