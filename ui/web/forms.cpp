@@ -252,8 +252,11 @@ void Form::show() {
     // What the window said while loading waits for its title to be said.
     emscripten_async_call(
         [](void* id) {
-          if (Element* window = Find(static_cast<int>(reinterpret_cast<std::intptr_t>(id))))
+          // Its title first: Orca 43 names a dialog the focus enters only now and then.
+          if (Element* window = Find(static_cast<int>(reinterpret_cast<std::intptr_t>(id)))) {
+            window->telling.addFirst(window->caption);
             window->telling.present();
+          }
           TellWaiting();
         },
         reinterpret_cast<void*>(static_cast<std::intptr_t>(host_->id)), 300);
