@@ -11,7 +11,8 @@ set -euo pipefail
 # licences; xauth: xvfb-run, which xvfb only recommends; orca, speech-dispatcher
 # and procps (pgrep): the screen-reader check; libbenchmark-dev: the benchmark of
 # the moves (TOLVANE_BENCH); emscripten, chromium, chromium-driver and
-# python3-selenium: the browser version and its test.
+# python3-selenium: the browser version and its test; chromium with orca,
+# speech-dispatcher, xvfb and xdotool: the browser's screen-reader check.
 packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libgtest-dev fonts-dejavu-core fonts-dejavu-extra
           desktop-file-utils appstream appstream-compose librsvg2-common dpkg-dev file lintian xvfb
           xauth xdotool x11-utils qt6-wayland reuse orca speech-dispatcher procps libbenchmark-dev

@@ -163,18 +163,26 @@ void Said(Element* control) {
 }
 
 void TellWaiting() {
-  // Each text a new line of the polite region, which screen readers read in
-  // order.
+  // What one handler told goes to the polite region as one addition, a text a
+  // line: the additions of one update reach screen readers in any order, and
+  // each line's stop makes a pause between the texts.
   for (Element* window : everyWindow) {
     if (!window->telling.presented()) continue;
-    for (const std::string& text : window->telling.take()) {
-      val line = Create("div");
-      line.set("textContent", text);
-      window->live.call<void>("appendChild", line);
-      window->live["dataset"].set("told", ++window->toldCount);
-      while (window->live["childElementCount"].as<int>() > 32)
-        window->live["firstElementChild"].call<void>("remove");
+    const std::vector<std::string> texts = window->telling.take();
+    if (texts.empty()) continue;
+    std::string lines;
+    for (const std::string& text : texts) {
+      if (!lines.empty()) lines += '\n';
+      lines += text;
+      if (std::string(".!?:").find(text.back()) == std::string::npos) lines += '.';
     }
+    val told = Create("div");
+    told.set("textContent", lines);
+    window->live.call<void>("appendChild", told);
+    window->toldCount += static_cast<int>(texts.size());
+    window->live["dataset"].set("told", window->toldCount);
+    while (window->live["childElementCount"].as<int>() > 32)
+      window->live["firstElementChild"].call<void>("remove");
   }
 }
 

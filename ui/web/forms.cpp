@@ -252,7 +252,9 @@ Form::Form(const std::string& name, const std::string& caption, int clientWidth,
   Attribute(window->live, "aria-live", "polite");
   node.call<void>("appendChild", window->live);
   node.set("hidden", true);
-  Document()["body"].call<void>("appendChild", node);
+  // Inside the page's application, where screen readers leave the keys to it.
+  val desk = Document().call<val>("getElementById", std::string("bureau"));
+  (desk.isNull() ? Document()["body"] : desk).call<void>("appendChild", node);
   window->onClose = [this] {
     host_->node.set("hidden", true);
     val::global("tolvanePage").call<void>("closed", host_->node);
@@ -276,8 +278,11 @@ void Form::show() {
     // What the window said while loading waits for its title to be said.
     emscripten_async_call(
         [](void* id) {
-          if (Element* window = Find(static_cast<int>(reinterpret_cast<std::intptr_t>(id))))
+          // Its title first: Orca 43 names a dialog the focus enters only now and then.
+          if (Element* window = Find(static_cast<int>(reinterpret_cast<std::intptr_t>(id)))) {
+            window->telling.addFirst(window->caption);
             window->telling.present();
+          }
           TellWaiting();
         },
         reinterpret_cast<void*>(static_cast<std::intptr_t>(host_->id)), 300);
@@ -319,10 +324,29 @@ void Form::setFocus(const Control& control) {
 
 namespace detail {
 
+// A board is a grid of rows, which screen readers walk in their focus mode,
+// leaving the arrows to the page; the rows take no room, so the cells keep
+// their places.
 void PlaceCell(Widget* cell, const std::string& place) {
   cell->cellPlace = place;
   cell->node["dataset"].set("cell", place);
   NameCell(cell);
+  val in = cell->parent->inside;
+  val grid = in.call<val>("querySelector", std::string(":scope > [role=grid]"));
+  if (grid.isNull()) {
+    grid = Create("div");
+    grid.call<void>("setAttribute", std::string("role"), std::string("grid"));
+    grid["classList"].call<void>("add", std::string("tv-board"));
+    in.call<void>("insertBefore", grid, cell->node);
+  }
+  const int row = std::stoi(place.substr(1));
+  while (grid["childElementCount"].as<int>() < row) {
+    val line = Create("div");
+    line.call<void>("setAttribute", std::string("role"), std::string("row"));
+    line["classList"].call<void>("add", std::string("tv-board"));
+    grid.call<void>("appendChild", line);
+  }
+  grid["children"][row - 1].call<void>("appendChild", cell->node);
 }
 
 void KeepGrid(std::unique_ptr<GridWalk> walk) {

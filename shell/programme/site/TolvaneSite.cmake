@@ -33,4 +33,13 @@ if(BUILD_TESTING)
   add_test(NAME browser COMMAND ${TOLVANE_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/site/tests/navigateur.py
                                 ${TOLVANE_SITE} ${PROJECT_SOURCE_DIR})
   set_tests_properties(browser PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 1200)
+  # The site by ear: Chromium under Orca on the desktop check's private desktop
+  # (skipped, code 77, without Orca, Chromium or their tools). Its own limit,
+  # 840 s, starts once no other Orca of its user runs, which it waits for up to
+  # 600 s; it runs alone, as Orca lags under load.
+  add_test(NAME screen_reader_browser
+           COMMAND ${TOLVANE_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/site/tests/lecteur_navigateur.py
+                   ${TOLVANE_SITE} ${PROJECT_SOURCE_DIR})
+  set_tests_properties(screen_reader_browser PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 1500
+                       RUN_SERIAL TRUE)
 endif()

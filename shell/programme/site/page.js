@@ -234,12 +234,23 @@ var tolvanePage = (function () {
     return lines(boxes);
   }
 
+  // A board takes its place in the flow where its cells stand on the desktop.
+  function board(grid) {
+    const cells = Array.from(grid.querySelectorAll("[data-cell]")).map(box);
+    return {
+      e: grid,
+      left: Math.min(...cells.map((c) => c.left)), top: Math.min(...cells.map((c) => c.top)),
+      right: Math.max(...cells.map((c) => c.right)), bottom: Math.max(...cells.map((c) => c.bottom)),
+    };
+  }
+
   function flow(container) {
     for (const old of container.querySelectorAll(":scope > .tv-break")) old.remove();
-    const controls = Array.from(container.children).filter(
-      (e) => e.classList.contains("tv-control") && !e.hasAttribute("data-head"));
+    const controls = Array.from(container.children).filter((e) =>
+      (e.classList.contains("tv-control") && !e.hasAttribute("data-head")) ||
+      e.classList.contains("tv-grid"));
     let order = 0;
-    for (const b of arrange(controls.map(box))) {
+    for (const b of arrange(controls.map((e) => (e.classList.contains("tv-grid") ? board(e) : box(e))))) {
       if (b) {
         b.e.style.order = ++order;
         continue;
@@ -272,8 +283,10 @@ var tolvanePage = (function () {
       if (!m) continue;
       cell.style.gridColumn = String(m[1].charCodeAt(0) - 64);
       cell.style.gridRow = m[2];
-      if (!found.has(cell.parentElement)) found.set(cell.parentElement, []);
-      found.get(cell.parentElement).push(cell);
+      // The board's own grid where it has one, as screen readers walk it.
+      const container = cell.closest("[role=grid]") || cell.parentElement;
+      if (!found.has(container)) found.set(container, []);
+      found.get(container).push(cell);
     }
     const all = [];
     for (const [container, cells] of found) {

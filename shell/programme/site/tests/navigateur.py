@@ -118,8 +118,10 @@ class Page:
             self.By.CSS_SELECTOR, "[aria-live=polite]").get_attribute("data-told") or 0)
 
     def dits(self, fenetre):
+        """Each text told, in order: what one handler told is one addition to
+        the region, a text a line, with a stop after it for the ear."""
         return self.js("return Array.from(arguments[0].querySelectorAll('[aria-live=polite] > *'))"
-                       ".map(e => e.textContent)", self.fenetre(fenetre))
+                       ".flatMap(e => e.textContent.split('\\n'))", self.fenetre(fenetre))
 
     def message(self, fenetre, nom):
         return self.texte(fenetre, nom)
@@ -233,7 +235,7 @@ class Clavier:
                 continue
             nom_cache = " ".join(cellule.get_attribute("aria-label").split())
             self.page.attendre(lambda: self.page.nombre_dits(fenetre) > avant and
-                               self.page.dits(fenetre)[-1] == nom_cache,
+                               self.page.dits(fenetre)[-1] == nom_cache + ".",
                                "the hidden cell told: %s" % nom_cache)
             if self.focalise() != focalise:
                 raise Echec("the focus left %s for the hidden %s" % (focalise, nom_cache))
@@ -756,7 +758,7 @@ def main():
                 if not any(re.search(re.escape(" ".join(verdict.split())), d) for d in dits):
                     echecs.append("%s by %s: the verdict « %s » is not in the live region: %s"
                                   % (titre, joueur.nom, verdict, dits[-5:]))
-                if fenetre == "kovar3" and not any(re.fullmatch(r"Score (Vous|Moi) \d+", d)
+                if fenetre == "kovar3" and not any(re.fullmatch(r"Score (Vous|Moi) \d+\.", d)
                                                    for d in dits):
                     echecs.append("Tirs Croisés by %s: no total told by name: %s"
                                   % (joueur.nom, dits[-8:]))
