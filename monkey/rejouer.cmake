@@ -1,0 +1,22 @@
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# One seed run twice, the second with a pause after every event, as a loaded
+# machine gives: both traces (each event and a digest of what the checks
+# read) must be the same. Run by CTest with -DMONKEY=<the monkey program>.
+foreach(run quick slow)
+  if(run STREQUAL slow)
+    set(ENV{TOLVANE_MONKEY_SLOW} 120)
+  endif()
+  set(ENV{TOLVANE_MONKEY_EVENTS} 150)
+  set(ENV{TOLVANE_MONKEY_TRACE} 1)
+  execute_process(COMMAND ${MONKEY} RESULT_VARIABLE status ERROR_VARIABLE trace_${run})
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the ${run} run failed:\n${trace_${run}}")
+  endif()
+endforeach()
+if(NOT trace_quick STREQUAL trace_slow)
+  file(WRITE trace_quick.txt "${trace_quick}")
+  file(WRITE trace_slow.txt "${trace_slow}")
+  execute_process(COMMAND diff trace_quick.txt trace_slow.txt OUTPUT_VARIABLE difference)
+  message(FATAL_ERROR "the same seed ran differently when slowed:\n${difference}")
+endif()
