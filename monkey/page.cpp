@@ -4,7 +4,8 @@
 // the same seeded events as on the desktop, sent as DOM events to the page's
 // elements (page/singe.js), a slice of events at a time so that the page
 // runs its own work between them. The page's address gives the seed
-// (graine), the number of events (evenements) and trace=1; the state of the
+// (graine), the number of events (evenements), trace=1 and a pause after
+// each event in ms (lenteur); the state of the
 // run is in the page's singeEtat, which page/singe.py reads.
 
 #include <emscripten.h>
@@ -35,7 +36,7 @@ val Noeud(ui::Widget* fenetre) {
 
 class Navigateur : public singe::Banc {
  public:
-  Navigateur() {
+  explicit Navigateur(int lenteur) : lenteur_(lenteur) {
     ui::SetErrorReporter([this](const std::string& message) { incident_ += message; });
   }
 
@@ -104,10 +105,14 @@ class Navigateur : public singe::Banc {
   }
   // The page's own work (a closed window destroyed, the texts told once a
   // window has shown) runs between slices, at the same events whatever the
-  // machine's speed.
-  void Regler() override {}
+  // machine's speed; slowed, the page waits as a loaded machine would.
+  void Regler() override {
+    for (const double fin = emscripten_get_now() + lenteur_; emscripten_get_now() < fin;) {
+    }
+  }
 
  private:
+  int lenteur_;
   std::string incident_;
 };
 
@@ -115,7 +120,7 @@ struct Course {
   std::uint64_t graine = 0, evenements = 0, n = 0;
   bool trace = false;
   Programme programme;
-  Navigateur navigateur;
+  std::unique_ptr<Navigateur> navigateur;
   std::unique_ptr<singe::Singe> singe;
 };
 
@@ -164,11 +169,12 @@ int main(int argc, char** argv) {
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   course->evenements = Parametre("evenements", 3000);
   course->trace = Parametre("trace", 0) != 0;
+  course->navigateur = std::make_unique<Navigateur>(static_cast<int>(Parametre("lenteur", 0)));
   val::global("singeEtat").set("graine", std::to_string(course->graine));
   Demarrer(course->programme.menu);
   AmorcerHasard(course->graine);
   course->singe =
-      std::make_unique<singe::Singe>(course->programme, course->navigateur, course->graine);
+      std::make_unique<singe::Singe>(course->programme, *course->navigateur, course->graine);
   emscripten_async_call(Tranche, nullptr, 0);
   return application.exec();
 }

@@ -7,6 +7,7 @@ trace as it comes (TOLVANE_MONKEY_TRACE=1), the failure with its seed and
 event, or the run's figures: events, time, the browser's peak memory.
 
 Usage: TOLVANE_MONKEY_SEED=<seed> TOLVANE_MONKEY_EVENTS=<count> singe.py PAGE_FOLDER
+(TOLVANE_MONKEY_SLOW=<ms>: a pause after each event, as a loaded machine gives)
 Exit 77 (skipped) without Chromium, its driver or Selenium."""
 
 import os
@@ -39,8 +40,11 @@ def descendants(racine):
 
 
 def pointe(pid):
-    """A process's peak resident memory, in kB."""
+    """A page's process (a renderer): its peak resident memory, in kB; 0 for any other."""
     try:
+        with open("/proc/%d/cmdline" % pid, "rb") as f:
+            if b"--type=renderer" not in f.read():
+                return 0
         with open("/proc/%d/status" % pid) as f:
             for ligne in f:
                 if ligne.startswith("VmHWM:"):
@@ -61,13 +65,14 @@ def main():
     graine = os.environ.get("TOLVANE_MONKEY_SEED") or str(time.time_ns())
     evenements = os.environ.get("TOLVANE_MONKEY_EVENTS") or "3000"
     trace = os.environ.get("TOLVANE_MONKEY_TRACE", "0") not in ("", "0")
+    lenteur = int(os.environ.get("TOLVANE_MONKEY_SLOW") or 0)
     serveur = servir(sys.argv[1])
     pilote, profil = navigateur()
     debut = time.monotonic()
     echec, etat, memoire = "", {}, 0
     try:
-        pilote.get("http://127.0.0.1:%d/singe.html?graine=%s&evenements=%s&trace=%d"
-                   % (serveur.server_address[1], graine, evenements, trace))
+        pilote.get("http://127.0.0.1:%d/singe.html?graine=%s&evenements=%s&trace=%d&lenteur=%d"
+                   % (serveur.server_address[1], graine, evenements, trace, lenteur))
         dernier, depuis = -1, time.monotonic()
         while True:
             etat = pilote.execute_script(
@@ -78,11 +83,14 @@ def main():
             for ligne in etat.get("trace", []):
                 print(ligne, file=sys.stderr)
             pids = descendants(pilote.service.process.pid)
-            memoire = max(memoire, sum(pointe(p) for p in pids))
+            memoire = max([memoire] + [pointe(p) for p in pids])
             if etat.get("fini"):
                 echec = etat.get("echec", "")
                 break
             if etat.get("fait", 0) != dernier:
+                if etat.get("fait", 0) // 50000 != max(dernier, 0) // 50000:
+                    print("%d événements en %.0f s, %.0f Mo" % (etat["fait"], time.monotonic() - debut,
+                                                             memoire / 1024), flush=True)
                 dernier, depuis = etat.get("fait", 0), time.monotonic()
             elif time.monotonic() - depuis > (5 if etat.get("incidents") else SILENCE):
                 echec = ("Échec à l'événement %d de la graine %s : la page s'est arrêtée (%s)\n"
@@ -104,7 +112,7 @@ def main():
         sys.exit(1)
     secondes = time.monotonic() - debut
     print("graine %s : %s événements en %.1f s (%.0f par seconde), aucun échec ; "
-          "au plus %.0f Mo de mémoire pour Chromium" % (graine, etat["fait"], secondes,
+          "au plus %.0f Mo de mémoire pour la page" % (graine, etat["fait"], secondes,
                                                         etat["fait"] / secondes, memoire / 1024))
 
 
