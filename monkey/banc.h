@@ -67,6 +67,9 @@ class Banc {
   virtual bool Coche(ui::Widget* fenetre, const std::string& nom) = 0;
   // The back colour as painted, 0xRRGGBB.
   virtual std::uint32_t Fond(ui::Widget* fenetre, const std::string& nom) = 0;
+  // A control of the window that shows other than the window layer holds it
+  // (an option's selection, whether it is hidden): its name, else empty.
+  virtual std::string Desaccord(ui::Widget* fenetre) = 0;
   // How many of the program's windows show on the screen.
   virtual int Montrees() = 0;
   // What reached the user that no event should bring (a failure told, an

@@ -65,6 +65,9 @@ class Bureau : public singe::Banc {
     return Trouver(f, nom)->palette().color(QPalette::Button).rgb() & 0xFFFFFFu;
   }
 
+  // Qt keeps one state, which it shows.
+  std::string Desaccord(QWidget*) override { return {}; }
+
   int Montrees() override {
     int fenetres = 0;
     for (QWidget* w : QApplication::topLevelWidgets())

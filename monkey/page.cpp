@@ -56,6 +56,15 @@ class Navigateur : public singe::Banc {
   std::uint32_t Fond(ui::Widget* f, const std::string& nom) override {
     return Js().call<std::uint32_t>("fond", Noeud(f), nom);
   }
+  std::string Desaccord(ui::Widget* f) override {
+    for (const auto& e : f->controls) {
+      const bool hidden = e->node["hidden"].as<bool>();
+      const bool checked = e->kind == ui::web::Kind::Option && e->focusable["checked"].as<bool>();
+      if (hidden != e->hidden || (e->kind == ui::web::Kind::Option && checked != e->checked))
+        return e->node["dataset"]["name"].as<std::string>();
+    }
+    return {};
+  }
   int Montrees() override { return Js().call<int>("montrees"); }
   std::string Incident() override {
     return std::exchange(incident_, {}) + Js().call<std::string>("incident");

@@ -226,7 +226,12 @@ QuiJoue Singe::Selection(ui::Widget* f, const std::string& tableau) {
 
 // What each open window shows, against its engine and its game's rules.
 void Singe::Verifier() {
-  singe::Exiger(banc_.Montrees() == static_cast<int>(Ouvertes().size()), "une fenêtre de trop");
+  const std::vector<ui::Widget*> fenetres = Ouvertes();
+  singe::Exiger(banc_.Montrees() == static_cast<int>(fenetres.size()), "une fenêtre de trop");
+  for (ui::Widget* f : fenetres) {
+    const std::string nom = banc_.Desaccord(f);
+    singe::Exiger(nom.empty(), banc_.Nom(f) + " : " + nom + " montré autrement qu'il est tenu");
+  }
   VerifierCarre();
   VerifierTrappe();
   VerifierTirs();
