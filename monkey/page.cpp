@@ -9,6 +9,7 @@
 // run is in the page's singeEtat, which page/singe.py reads.
 
 #include <emscripten.h>
+#include <emscripten/heap.h>
 #include <emscripten/val.h>
 
 #include <chrono>
@@ -156,6 +157,7 @@ void Tranche(void*) {
     }
   }
   etat.set("fait", static_cast<double>(course->n));
+  etat.set("tas", static_cast<double>(emscripten_get_heap_size()));
   if (course->n >= course->evenements) {
     etat.set("fini", true);
     return;

@@ -54,6 +54,12 @@ def pointe(pid):
     return 0
 
 
+def memoires(pointe_ko, etat):
+    return ("au plus %.0f Mo pour la page (le tas du programme %.0f Mo, celui du script %.0f Mo, "
+            "%d éléments)" % (pointe_ko / 1024, etat.get("tas", 0) / 2**20,
+                              etat.get("js", 0) / 2**20, etat.get("noeuds", 0)))
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: singe.py PAGE_FOLDER")
@@ -79,7 +85,8 @@ def main():
                 "if (typeof singeEtat === 'undefined') return null;"
                 "return {fait: singeEtat.fait, fini: singeEtat.fini, echec: singeEtat.echec,"
                 " trace: singeEtat.trace.splice(0), incidents: singeEtat.incidents.slice(),"
-                " memoire: performance.memory ? performance.memory.usedJSHeapSize : 0}") or {}
+                " tas: singeEtat.tas || 0, noeuds: document.getElementsByTagName('*').length,"
+                " js: performance.memory ? performance.memory.usedJSHeapSize : 0}") or {}
             for ligne in etat.get("trace", []):
                 print(ligne, file=sys.stderr)
             pids = descendants(pilote.service.process.pid)
@@ -89,8 +96,8 @@ def main():
                 break
             if etat.get("fait", 0) != dernier:
                 if etat.get("fait", 0) // 50000 != max(dernier, 0) // 50000:
-                    print("%d événements en %.0f s, %.0f Mo" % (etat["fait"], time.monotonic() - debut,
-                                                             memoire / 1024), flush=True)
+                    print("%d événements en %.0f s, %s" % (etat["fait"], time.monotonic() - debut,
+                                                         memoires(memoire, etat)), flush=True)
                 dernier, depuis = etat.get("fait", 0), time.monotonic()
             elif time.monotonic() - depuis > (5 if etat.get("incidents") else SILENCE):
                 echec = ("Échec à l'événement %d de la graine %s : la page s'est arrêtée (%s)\n"
@@ -111,9 +118,8 @@ def main():
         print(echec, file=sys.stderr)
         sys.exit(1)
     secondes = time.monotonic() - debut
-    print("graine %s : %s événements en %.1f s (%.0f par seconde), aucun échec ; "
-          "au plus %.0f Mo de mémoire pour la page" % (graine, etat["fait"], secondes,
-                                                        etat["fait"] / secondes, memoire / 1024))
+    print("graine %s : %s événements en %.1f s (%.0f par seconde), aucun échec ; %s"
+          % (graine, etat["fait"], secondes, etat["fait"] / secondes, memoires(memoire, etat)))
 
 
 if __name__ == "__main__":
