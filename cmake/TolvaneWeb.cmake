@@ -38,3 +38,7 @@ endif()
 
 include(TolvaneTargets)
 include(TolvaneDossiers)
+# The monkey in a page, beside the site.
+if(BUILD_TESTING)
+  add_subdirectory(monkey)
+endif()

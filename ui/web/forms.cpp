@@ -171,6 +171,11 @@ bool Handle(Element* e, const std::string& type, const std::string& key, bool al
   if ((type == "click" || type == "change") && e->kind == Kind::Option) {
     // The change that follows the click which selected it runs nothing more.
     if (type == "click" || !e->checked) detail::Chosen(e);
+    // The browser has already moved the group's selection, even onto a
+    // hidden member, which holds none: the group shows what the program holds.
+    for (const auto& other : e->window->controls)
+      if (other->kind == Kind::Option && other->parent == e->parent)
+        other->focusable.set("checked", other->checked);
     return true;
   }
   if (type == "key" && e->kind == Kind::Window) {
