@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keeps every file of the site, so that once loaded it reloads and plays with
+// no network. The build writes the version (a digest of the files) and the list.
+"use strict";
+
+const version = "tolvane-@VERSION@";
+const files = [@FILES@];
+
+self.addEventListener("install", function (event) {
+  // A new build replaces the old at once: the page loads all its files at its start.
+  event.waitUntil(caches.open(version).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener("activate", function (event) {
+  event.waitUntil(caches.keys().then((names) => Promise.all(
+    names.filter((name) => name.startsWith("tolvane-") && name !== version)
+      .map((name) => caches.delete(name)))).then(() => self.clients.claim()));
+});
+
+// The kept copy first, the network for what was never kept.
+self.addEventListener("fetch", function (event) {
+  if (event.request.method !== "GET") return;
+  event.respondWith(caches.open(version)
+    .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+    .then((kept) => kept || fetch(event.request)));
+});
