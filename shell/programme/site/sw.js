@@ -8,8 +8,10 @@ const version = "tolvane-@VERSION@";
 const files = [@FILES@];
 
 self.addEventListener("install", function (event) {
+  // From the server, never from the browser's cache, which may hold the last build's files.
+  const fresh = files.map((file) => new Request(file, { cache: "reload" }));
   // A new build replaces the old at once: the page loads all its files at its start.
-  event.waitUntil(caches.open(version).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(version).then((cache) => cache.addAll(fresh)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", function (event) {

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The site with no network, in headless Chromium: installable, named by its
 licence with a link to its source, reloaded and played from what its service
-worker keeps once the server is gone; and the one-file site opened from a
-folder of its own through file://, played with nothing beside it.
+worker keeps once the server is gone; a new build's files replacing the kept
+ones; and the one-file site opened from a folder of its own through file://,
+played with nothing beside it.
 
 Usage: hors_ligne.py SITE_FOLDER ONE_FILE HOME_PAGE. Exit 77 (skipped) without
 Chromium, its driver or Selenium."""
@@ -114,6 +115,44 @@ def en_ligne_puis_sans_reseau(site, accueil, echecs):
         shutil.rmtree(profil, ignore_errors=True)
 
 
+def nouvelle_version(site, echecs):
+    """A new build's files replace the kept ones: its worker, of another
+    version, keeps them anew and drops the old cache."""
+    copie = tempfile.mkdtemp(prefix="tolvane-site-")
+    shutil.copytree(site, copie, dirs_exist_ok=True)
+    serveur = navigateur.servir(copie)
+    pilote, profil = navigateur.navigateur()
+    try:
+        page = navigateur.Page(pilote)
+        pilote.set_script_timeout(30)
+        pilote.get("http://127.0.0.1:%d/index.html" % serveur.server_address[1])
+        menu(page)
+        pilote.execute_async_script(GARDE)
+        with open(os.path.join(copie, "page.css"), "a", encoding="utf-8") as f:
+            f.write("\n#licence { --essai: 2; }\n")
+        with open(os.path.join(copie, "sw.js"), encoding="utf-8") as f:
+            travailleur = f.read()
+        with open(os.path.join(copie, "sw.js"), "w", encoding="utf-8") as f:
+            f.write(re.sub(r'"tolvane-[^"]*"', '"tolvane-essai"', travailleur, count=1))
+        pilote.refresh()
+        caches = "const fini = arguments[0]; caches.keys().then(fini, (e) => fini(String(e)));"
+        page.attendre(lambda: pilote.execute_async_script(caches) == ["tolvane-essai"],
+                      "the new version's cache alone", 30)
+        pilote.refresh()
+        menu(page)
+        marque = page.js("return getComputedStyle(document.getElementById('licence'))"
+                         ".getPropertyValue('--essai').trim()")
+        if marque != "2":
+            echecs.append("after a new build the page still has the old page.css")
+    except Echec as e:
+        echecs.append("a new build: %s" % e)
+    finally:
+        pilote.quit()
+        serveur.shutdown()
+        shutil.rmtree(profil, ignore_errors=True)
+        shutil.rmtree(copie, ignore_errors=True)
+
+
 def depuis_un_dossier(un_fichier, accueil, echecs):
     # A folder of its own, as on a USB key: nothing else beside the file.
     dossier = tempfile.mkdtemp(prefix="tolvane-cle-")
@@ -150,6 +189,7 @@ def main():
     site, un_fichier, accueil = sys.argv[1:]
     echecs = []
     en_ligne_puis_sans_reseau(site, accueil, echecs)
+    nouvelle_version(site, echecs)
     depuis_un_dossier(un_fichier, accueil, echecs)
     for e in echecs:
         print("FAILED  " + e)
