@@ -20,10 +20,12 @@ self.addEventListener("activate", function (event) {
       .map((name) => caches.delete(name)))).then(() => self.clients.claim()));
 });
 
-// The kept copy first, the network for what was never kept.
+// The kept copy first, the network for what was never kept. The folder is the
+// page, which not every server says by itself.
 self.addEventListener("fetch", function (event) {
   if (event.request.method !== "GET") return;
+  const folder = event.request.mode === "navigate" && new URL(event.request.url).pathname.endsWith("/");
   event.respondWith(caches.open(version)
-    .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+    .then((cache) => cache.match(folder ? "index.html" : event.request, { ignoreSearch: true }))
     .then((kept) => kept || fetch(event.request)));
 });

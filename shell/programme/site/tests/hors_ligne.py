@@ -85,7 +85,7 @@ def en_ligne_puis_sans_reseau(site, accueil, echecs):
         menu(page)
         licence(page, accueil, "the site", echecs)
         gardes = pilote.execute_async_script(GARDE)
-        attendus = {"/" + f for f in os.listdir(site) if f != "sw.js"} | {"/"}
+        attendus = {"/" + f for f in os.listdir(site) if f != "sw.js"}
         if not isinstance(gardes, list) or attendus - set(gardes):
             echecs.append("the service worker does not keep %s: %s"
                           % (sorted(attendus - set(gardes if isinstance(gardes, list) else [])), gardes))
@@ -106,6 +106,8 @@ def en_ligne_puis_sans_reseau(site, accueil, echecs):
         pilote.refresh()
         menu(page)
         un_coup(page)
+        pilote.get(adresse[:-len("index.html")])  # the folder, as a user may type it
+        menu(page)
         erreurs_du_navigateur(pilote, "offline", echecs)
     except Echec as e:
         echecs.append("offline: %s" % e)
