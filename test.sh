@@ -17,12 +17,9 @@ fi
 source "$(dirname "$0")/scripts/prepare.sh" "$folder" "${options[@]}"
 cd "$build"
 ctest --output-on-failure -j"$(nproc)"
-# The browser version: the engine tests under node, the site in Chromium. It is
-# built with Debian 12's emscripten (3.1.6) and checked there only.
-codename="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
-if [ "$folder" = build ] && [ "$codename" != bookworm ]; then
-  echo "SKIPPED: the browser version is checked on Debian 12 (bookworm), not on ${codename:-this system}"
-elif [ "$folder" = build ]; then
+# The browser version: the engine tests under node, the site in Chromium, with
+# the release's own emscripten (3.1.6 on Debian 12, 3.1.69 on Debian 13).
+if [ "$folder" = build ]; then
   source "$root/scripts/web.sh"
   if [ -n "$web" ]; then
     cd "$web"

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by run.sh --web and test.sh: installs emscripten when it is missing,
 # then configures and builds the browser version into build-web (the site in
-# build-web/site). Sets $web to that folder, or empties it, having said why,
+# build-web/site, the same in one file in build-web/tolvane.html). Sets $web to that folder, or empties it, having said why,
 # when emscripten cannot be had.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 web="$root/build-web"

@@ -2,13 +2,15 @@
 # SPDX-FileCopyrightText: 2026 The Tolvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Speed and size of the browser version, measured (never a test):
-the site's size before compression; the time to show the menu against a
-static page with the same seven controls, side by side in one Chromium run;
-the computer's move in Chromium against the native build.
+the site's size and the one file's, before and after compression; the time
+to show the menu against a static page with the same seven controls, side by
+side in one Chromium run; the computer's move in Chromium against the native
+build.
 
 Usage: mesures.py NATIVE_BUILD WEB_BUILD [RUNS]
 (build coups_mesure in both first: cmake --build FOLDER --target coups_mesure)."""
 
+import gzip
 import os
 import shutil
 import statistics
@@ -27,15 +29,30 @@ const selecteur = arguments[0], fini = arguments[arguments.length - 1];
 """
 
 
+def tailles(fichiers):
+    """Bytes before and after compression (gzip -9, as a server would send them)."""
+    brut = compresse = 0
+    for chemin in fichiers:
+        with open(chemin, "rb") as f:
+            contenu = f.read()
+        brut += len(contenu)
+        compresse += len(gzip.compress(contenu, 9))
+    return brut, compresse
+
+
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
     natif, web = sys.argv[1], sys.argv[2]
     essais = int(sys.argv[3]) if len(sys.argv) > 3 else 15
     site = os.path.join(web, "site")
-    taille = sum(os.path.getsize(os.path.join(site, f)) for f in os.listdir(site))
-    print("site: %d bytes (%.1f KiB) before compression, %s"
-          % (taille, taille / 1024, "within 1 MiB" if taille <= 1 << 20 else "OVER 1 MiB"))
+    fichiers = [os.path.join(site, f) for f in os.listdir(site)]
+    taille, compresse = tailles(fichiers)
+    print("site: %d bytes (%.1f KiB) before compression, %s; %.1f KiB gzipped"
+          % (taille, taille / 1024, "within 1 MiB" if taille <= 1 << 20 else "OVER 1 MiB",
+             compresse / 1024))
+    taille, compresse = tailles([os.path.join(web, "tolvane.html")])
+    print("tolvane.html: %.1f KiB, %.1f KiB gzipped" % (taille / 1024, compresse / 1024))
     bench = os.path.join(web, "bench")
     here = os.path.dirname(os.path.abspath(__file__))
     for f in ("menu_nu.html", "coups.html"):
