@@ -9,9 +9,9 @@
 #include <QStylePainter>
 #include <algorithm>
 
-#include "detail/palette.h"
-#include "detail/properties.h"
-#include "detail/widgets.h"
+#include "palette.h"
+#include "properties.h"
+#include "widgets.h"
 
 namespace ui::detail {
 namespace {

@@ -12,7 +12,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "detail/accessibility.h"
+#include "accessibility.h"
 
 namespace ui {
 

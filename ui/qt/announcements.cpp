@@ -30,11 +30,11 @@
 #include <utility>
 
 #include "controls.h"
-#include "detail/announcements.h"
-#include "detail/handlers.h"
-#include "detail/properties.h"
+#include "announcements.h"
+#include "handlers.h"
+#include "properties.h"
 #include "detail/telling.h"
-#include "detail/units.h"
+#include "units.h"
 #include "forms.h"
 
 namespace ui {

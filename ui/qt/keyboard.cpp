@@ -7,8 +7,8 @@
 #include <QVariant>
 
 #include "controls.h"
-#include "detail/properties.h"
-#include "detail/widgets.h"
+#include "properties.h"
+#include "widgets.h"
 #include "forms.h"
 
 namespace ui {

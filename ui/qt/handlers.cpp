@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "detail/toolkit.h"
-#include "detail/units.h"
+#include "units.h"
 
 namespace ui::detail {
 

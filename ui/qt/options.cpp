@@ -10,14 +10,14 @@
 #include <QVariant>
 #include <utility>
 
-#include "detail/accessibility.h"
+#include "accessibility.h"
 #include "detail/groups.h"
-#include "detail/handlers.h"
-#include "detail/palette.h"
-#include "detail/properties.h"
+#include "handlers.h"
+#include "palette.h"
+#include "properties.h"
 #include "detail/toolkit.h"
-#include "detail/units.h"
-#include "detail/widgets.h"
+#include "units.h"
+#include "widgets.h"
 #include "options.h"
 
 namespace ui {

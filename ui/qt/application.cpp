@@ -12,9 +12,9 @@
 #include <utility>
 
 #include "application.h"
-#include "detail/accessibility.h"
-#include "detail/units.h"
-#include "detail/widgets.h"
+#include "accessibility.h"
+#include "units.h"
+#include "widgets.h"
 #include "display.h"
 #include "identity.h"
 

@@ -9,8 +9,8 @@
 
 #include "colours.h"
 #include "detail/contrast.h"
-#include "detail/palette.h"
-#include "detail/properties.h"
+#include "palette.h"
+#include "properties.h"
 
 namespace ui {
 namespace detail {

@@ -10,12 +10,12 @@
 #include <memory>
 #include <optional>
 
-#include "detail/announcements.h"
+#include "announcements.h"
 #include "detail/cells.h"
-#include "detail/grid.h"
-#include "detail/properties.h"
+#include "grid.h"
+#include "properties.h"
 #include "detail/toolkit.h"
-#include "detail/units.h"
+#include "units.h"
 
 namespace ui {
 using namespace detail;

@@ -8,9 +8,9 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "detail/properties.h"
-#include "detail/units.h"
-#include "detail/widgets.h"
+#include "properties.h"
+#include "units.h"
+#include "widgets.h"
 #include "forms.h"
 
 namespace ui {

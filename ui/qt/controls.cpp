@@ -15,15 +15,15 @@
 
 #include "arrays.h"
 #include "controls.h"
-#include "detail/accessibility.h"
-#include "detail/announcements.h"
-#include "detail/grid.h"
-#include "detail/handlers.h"
-#include "detail/palette.h"
-#include "detail/properties.h"
+#include "accessibility.h"
+#include "announcements.h"
+#include "grid.h"
+#include "handlers.h"
+#include "palette.h"
+#include "properties.h"
 #include "detail/toolkit.h"
-#include "detail/units.h"
-#include "detail/widgets.h"
+#include "units.h"
+#include "widgets.h"
 
 namespace ui {
 using namespace detail;

@@ -13,10 +13,10 @@
 #include <QWidget>
 
 #include "controls.h"
-#include "detail/accessibility.h"
-#include "detail/grid.h"
-#include "detail/properties.h"
-#include "detail/units.h"
+#include "accessibility.h"
+#include "grid.h"
+#include "properties.h"
+#include "units.h"
 
 namespace ui {
 
