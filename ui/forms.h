@@ -2,6 +2,7 @@
 
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Public: what windows see, whichever the back end.
 // Windows: a form and its controls' keyboard order, the slot that holds one
 // window of a kind, and how a failure in a handler is told.
 

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // Accessibility: windows announced as windows, the objects that carry what is
 // told read with their own roles, access keys said, and the names and
 // descriptions a window gives its controls for screen readers.
@@ -12,8 +13,8 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "controls.h"
 #include "accessibility.h"
+#include "controls.h"
 #include "grid.h"
 #include "properties.h"
 #include "units.h"

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // Grids on the desktop: a cell's place kept in a property of its widget, and
-// the keys and focus of the window handed to the walk (cells.cpp).
+// the keys and focus of the window handed to the walk (../grid.cpp).
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -10,11 +11,11 @@
 #include <memory>
 #include <optional>
 
-#include "announcements.h"
-#include "detail/cells.h"
+#include "detail/backend.h"
+#include "detail/grid.h"
 #include "grid.h"
 #include "properties.h"
-#include "detail/toolkit.h"
+#include "telling.h"
 #include "units.h"
 
 namespace ui {

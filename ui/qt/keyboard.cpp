@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // The keyboard: Enter on a button, the way Tab takes into an option group,
 // a window's tab order and where the focus goes.
 
@@ -7,9 +8,9 @@
 #include <QVariant>
 
 #include "controls.h"
+#include "forms.h"
 #include "properties.h"
 #include "widgets.h"
-#include "forms.h"
 
 namespace ui {
 namespace detail {

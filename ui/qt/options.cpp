@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // Option buttons and their groups: every way of selecting one runs its Click
 // once, a hidden one holds no selection, and overlapping ones answer a click
 // only where they are drawn.
@@ -11,14 +12,14 @@
 #include <utility>
 
 #include "accessibility.h"
-#include "detail/groups.h"
-#include "handlers.h"
+#include "detail/backend.h"
+#include "detail/options.h"
+#include "options.h"
 #include "palette.h"
 #include "properties.h"
-#include "detail/toolkit.h"
+#include "running.h"
 #include "units.h"
 #include "widgets.h"
-#include "options.h"
 
 namespace ui {
 namespace detail {

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // Painting: a graphical button's flat face, the focus mark, an option's
 // caption beside its own indicator, and the style's spacing for it.
 

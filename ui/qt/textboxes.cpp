@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // A one-line text box as screen readers read it: its text in one piece, and
 // said once when Tab brings the focus to it.
 

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // What screen readers are told beyond the focus: each new text of a window's
 // message line, the values that change with a move, and the names boxes take
 // from the label beside them.
@@ -30,12 +31,12 @@
 #include <utility>
 
 #include "controls.h"
-#include "announcements.h"
-#include "handlers.h"
-#include "properties.h"
 #include "detail/telling.h"
-#include "units.h"
 #include "forms.h"
+#include "properties.h"
+#include "running.h"
+#include "telling.h"
+#include "units.h"
 
 namespace ui {
 using namespace detail;

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Grids walked by the arrow keys, whatever the toolkit: the cells' places and
+// Shared: written once, built into both back ends.
+// Grids walked by the arrow keys: the cells' places and
 // names, the cursor, and what is told where the focus cannot go.
 
 #include <algorithm>
@@ -9,9 +10,9 @@
 
 #include "arrays.h"
 #include "controls.h"
+#include "detail/backend.h"
 #include "detail/captions.h"
-#include "detail/cells.h"
-#include "detail/toolkit.h"
+#include "detail/grid.h"
 
 namespace ui {
 

@@ -2,7 +2,8 @@
 
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Inside the window layer, whatever the toolkit: a grid's cells named by
+// Shared: written once, built into both back ends.
+// A grid's cells named by
 // their place, and where the arrow keys take the player on it.
 
 #include <string>

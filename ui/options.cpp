@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Option groups, whatever the toolkit: a value set by the program, and what a
-// user's choice runs. The group itself is the toolkit's.
+// Shared: written once, built into both back ends.
+// Option groups: a value set by the program, and what a
+// user's choice runs. The group itself is the back end's.
 
-#include "detail/groups.h"
+#include "detail/options.h"
+#include "detail/backend.h"
 #include "detail/running.h"
-#include "detail/toolkit.h"
 #include "options.h"
 
 namespace ui {
@@ -37,7 +38,7 @@ void OptionButton::setValue(bool value) {
   }
   if (!visible()) return;  // a hidden option holds no selection
   detail::Select(widget_);
-  detail::ThrowPending();  // what its Click threw goes on once the toolkit has returned
+  detail::ThrowPending();  // what its Click threw goes on once the back end has returned
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // Colours on the toolkit: system colours from the desktop's palette, the
 // readable text colour as the toolkit's, and a control's colours applied.
 
