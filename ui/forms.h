@@ -74,6 +74,10 @@ void ShowError(Form& owner, const std::string& title, const std::string& message
 using ErrorReporter = std::function<void(const std::string& message)>;
 ErrorReporter SetErrorReporter(ErrorReporter reporter);
 
+// Whether `window` still holds texts for screen readers, which wait until it
+// has been presented and the handler that set them is done: tests wait on it.
+bool HasUntold(const Widget* window);
+
 // Closes every window at once and ends the event loop.
 void EndProgram();
 

@@ -103,6 +103,8 @@ class Announcer : public QObject {
     schedule();
   }
 
+  bool untold() const { return scheduled_ || !telling_.empty(); }
+
   // After the handler that is running, or once the window is presented.
   void schedule() {
     if (!telling_.presented() || scheduled_) return;
@@ -203,6 +205,11 @@ void detail::PrepareTelling(QWidget* control) {
 
 void detail::Tell(QWidget* control, const QString& text) {
   Announcer::Of(control)->queue(text);
+}
+
+bool HasUntold(const QWidget* window) {
+  auto* announcer = window->property(kAnnouncer).value<QObject*>();
+  return announcer && static_cast<const Announcer*>(announcer)->untold();
 }
 
 void Label::setMessageLine() {

@@ -181,6 +181,14 @@ void TellWaiting() {
 
 }  // namespace ui::web
 
+namespace ui {
+
+bool HasUntold(const Widget* window) {
+  return !window->window->telling.empty();
+}
+
+}  // namespace ui
+
 namespace ui::detail {
 
 bool VisibleInWindow(const Widget* control) {
