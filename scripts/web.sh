@@ -3,7 +3,7 @@
 # Sourced by run.sh --web and test.sh: installs emscripten when it is missing,
 # then configures and builds the browser version into build-web (the site in
 # build-web/site). Sets $web to that folder, or empties it, having said why,
-# when emscripten cannot be had.
+# when emscripten cannot be had. With --play (run.sh), the site alone: no tests.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 web="$root/build-web"
 if ! command -v emcmake >/dev/null || ! command -v cmake >/dev/null || ! command -v make >/dev/null; then
@@ -21,5 +21,8 @@ fi
 # emcc's optimizer runs under node and needs Debian's acorn, which a node that
 # is not Debian's own does not find by itself.
 if [ -d /usr/share/nodejs/acorn ]; then export NODE_PATH=/usr/share/nodejs; fi
-emcmake cmake -S "$root" -B "$web" -DCMAKE_BUILD_TYPE=Release -DTOLVANE_WERROR=ON >/dev/null
+testing=ON
+if [ "${1:-}" = "--play" ]; then testing=OFF; fi
+emcmake cmake -S "$root" -B "$web" -DCMAKE_BUILD_TYPE=Release -DTOLVANE_WERROR=ON \
+  -DBUILD_TESTING="$testing" >/dev/null
 cmake --build "$web" -j"$(nproc)"
