@@ -14,6 +14,8 @@ else
   folder=build
   options=()
 fi
+# run.sh leaves the tests out of the same folder; they come back here.
+options+=(-DBUILD_TESTING=ON)
 source "$(dirname "$0")/scripts/prepare.sh" "$folder" "${options[@]}"
 cd "$build"
 ctest --output-on-failure -j"$(nproc)"

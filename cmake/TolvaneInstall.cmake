@@ -50,7 +50,7 @@ install(CODE "
 # got them (any prefix but /usr or ~/.local).
 file(RELATIVE_PATH icons_from_program /prefix/${TOLVANE_PROGRAM_DIR}
      /prefix/${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-set_source_files_properties(${PROJECT_SOURCE_DIR}/ui/identity.cpp DIRECTORY ${PROJECT_SOURCE_DIR}/ui
+set_source_files_properties(${PROJECT_SOURCE_DIR}/ui/qt/identity.cpp DIRECTORY ${PROJECT_SOURCE_DIR}/ui
   PROPERTIES COMPILE_DEFINITIONS
   "TOLVANE_APP_ID=\"${TOLVANE_APP_ID}\";TOLVANE_ICONS_FROM_PROGRAM=\"${icons_from_program}\"")
 # The desktop entry, the metainfo and the man page name and count the games

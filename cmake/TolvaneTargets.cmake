@@ -11,12 +11,13 @@
 # file holds several (JeuTrappeCoupDuJoueur, Kovar2).
 
 # A test program whose GoogleTest cases CTest runs one by one; window tests run
-# headless.
+# headless. PREFIX goes before each case's name, for a program that runs the
+# cases of another again (CTest names must be unique).
 function(tolvane_test name)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;LIBRARIES" ${ARGN})
   # In the browser build the engine tests run under node; window tests need Qt.
   if(EMSCRIPTEN AND ("ui_test_main" IN_LIST ARG_LIBRARIES OR "kovar_main" IN_LIST ARG_LIBRARIES))
     return()
@@ -25,7 +26,7 @@ function(tolvane_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
   target_link_options(${name} PRIVATE ${TOLVANE_NODE_TEST_OPTIONS})
   gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-                       DISCOVERY_MODE PRE_TEST)
+                       DISCOVERY_MODE PRE_TEST TEST_PREFIX "${ARG_PREFIX}")
 endfunction()
 
 # A game, declared once in its folder's CMakeLists.txt: its engine, standard

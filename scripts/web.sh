@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by run.sh --web and test.sh: installs emscripten when it is missing,
 # then configures and builds the browser version into build-web (the site in
-# build-web/site, the same in one file in build-web/tolvane.html). Sets $web to that folder, or empties it, having said why,
-# when emscripten cannot be had.
+# build-web/site, the same in one file in build-web/tolvane.html). Sets $web to
+# that folder, or empties it, having said why, when emscripten cannot be had.
+# With --play (run.sh), the site alone: no tests.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 web="$root/build-web"
 if ! command -v emcmake >/dev/null || ! command -v cmake >/dev/null || ! command -v make >/dev/null; then
@@ -21,5 +22,8 @@ fi
 # emcc's optimizer runs under node and needs Debian's acorn, which a node that
 # is not Debian's own does not find by itself.
 if [ -d /usr/share/nodejs/acorn ]; then export NODE_PATH=/usr/share/nodejs; fi
-emcmake cmake -S "$root" -B "$web" -DCMAKE_BUILD_TYPE=Release -DTOLVANE_WERROR=ON >/dev/null
+testing=ON
+if [ "${1:-}" = "--play" ]; then testing=OFF; fi
+emcmake cmake -S "$root" -B "$web" -DCMAKE_BUILD_TYPE=Release -DTOLVANE_WERROR=ON \
+  -DBUILD_TESTING="$testing" >/dev/null
 cmake --build "$web" -j"$(nproc)"

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Control arrays, whatever the toolkit: the name a member goes by.
+// Shared: written once, built into both back ends.
+// Control arrays: the name a member goes by.
 
 #include "arrays.h"
 

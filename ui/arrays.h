@@ -2,6 +2,7 @@
 
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Public: what windows see, whichever the back end.
 // Control arrays: members reached by their index, one handler for them all,
 // and the turn passed within an option group.
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Captions, whatever the toolkit: the letter "&" marks as the access key, and
+// Shared: written once, built into both back ends.
+// Captions: the letter "&" marks as the access key, and
 // the caption without its marks, as screen readers and the page read it.
 
 #include <cctype>

@@ -2,6 +2,7 @@
 
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Public: what windows see, whichever the back end.
 // Colours as windows give them: &H00BBGGRR for a fixed colour, &H800000nn for
 // the system colour nn; and the back colour a control was given.
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Colours, whatever the toolkit: a fixed colour's channels, and text kept
+// Shared: written once, built into both back ends.
+// Colours: a fixed colour's channels, and text kept
 // readable by the contrast ratio of WCAG 2.
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Public: what windows see, whichever the back end.
 // Controls placed in twips in a window or a frame: the handle every control
 // is, frames, push buttons, labels and text boxes.
 

@@ -2,6 +2,7 @@
 
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Public: what windows see, whichever the back end.
 // Windows: a form and its controls' keyboard order, the slot that holds one
 // window of a kind, and how a failure in a handler is told.
 
@@ -72,6 +73,10 @@ void ShowError(Form& owner, const std::string& title, const std::string& message
 // their own. Returns the previous one.
 using ErrorReporter = std::function<void(const std::string& message)>;
 ErrorReporter SetErrorReporter(ErrorReporter reporter);
+
+// Whether `window` still holds texts for screen readers, which wait until it
+// has been presented and the handler that set them is done: tests wait on it.
+bool HasUntold(const Widget* window);
 
 // Closes every window at once and ends the event loop.
 void EndProgram();

@@ -1,123 +1,97 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Grids on the desktop: a cell's place kept in a property of its widget, and
-// the keys and focus of the window handed to the walk (cells.cpp).
+// Shared: written once, built into both back ends.
+// Grids walked by the arrow keys: the cells' places and
+// names, the cursor, and what is told where the focus cannot go.
 
-#include <QAbstractButton>
-#include <QKeyEvent>
-#include <QVariant>
-#include <QWidget>
+#include <algorithm>
 #include <memory>
-#include <optional>
+#include <utility>
 
-#include "detail/announcements.h"
-#include "detail/cells.h"
+#include "arrays.h"
+#include "controls.h"
+#include "detail/backend.h"
+#include "detail/captions.h"
 #include "detail/grid.h"
-#include "detail/properties.h"
-#include "detail/toolkit.h"
-#include "detail/units.h"
 
 namespace ui {
-using namespace detail;
 
-namespace {
+namespace detail {
 
-std::optional<GridKey> GridKeyOf(const QKeyEvent* event) {
-  if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return std::nullopt;
-  switch (event->key()) {
-    case Qt::Key_Left:
-      return GridKey::Left;
-    case Qt::Key_Right:
-      return GridKey::Right;
-    case Qt::Key_Up:
-      return GridKey::Up;
-    case Qt::Key_Down:
-      return GridKey::Down;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return GridKey::Press;
-    default:
-      return std::nullopt;
+std::string CellPlace(int index, int columns) {
+  return std::string(1, static_cast<char>('A' + index % columns)) +
+         std::to_string(index / columns + 1);
+}
+
+std::string CellName(const std::string& place, const std::string& says,
+                     const std::string& caption) {
+  return place + ", " + (says.empty() ? WithoutAmpersands(caption) : says);
+}
+
+GridWalk::GridWalk(std::vector<Widget*> cells, int columns)
+    : cells_(std::move(cells)), columns_(columns) {}
+
+bool GridWalk::holds(const Widget* control) const {
+  return std::find(cells_.begin(), cells_.end(), control) != cells_.end();
+}
+
+Widget* GridWalk::window() const {
+  return WindowOf(cells_.front());
+}
+
+void GridWalk::focusIn(const Widget* cell) {
+  const auto at = std::find(cells_.begin(), cells_.end(), cell);
+  if (at != cells_.end()) cursor_ = static_cast<int>(at - cells_.begin());
+}
+
+bool GridWalk::key(GridKey key, Stroke stroke, Widget* focused) {
+  const int rows = static_cast<int>(cells_.size()) / columns_;
+  int row = cursor_ / columns_, column = cursor_ % columns_;
+  switch (key) {
+    case GridKey::Left:
+      --column;
+      break;
+    case GridKey::Right:
+      ++column;
+      break;
+    case GridKey::Up:
+      --row;
+      break;
+    case GridKey::Down:
+      ++row;
+      break;
+    case GridKey::Press:
+      // A press reaches only the cell the player is on.
+      if (focused && focused == cells_[static_cast<std::size_t>(cursor_)]) return false;
+      if (stroke == Stroke::Down) tellCursor();
+      return true;
   }
+  if (stroke == Stroke::Up) return true;
+  // At the edge the cell is told again: the player hears that the way ends.
+  if (row >= 0 && row < rows && column >= 0 && column < columns_) cursor_ = row * columns_ + column;
+  Widget* cell = cells_[static_cast<std::size_t>(cursor_)];
+  if (Focusable(cell) && cell != focused)
+    GiveFocus(cell);
+  else
+    tellCursor();
+  return true;
 }
 
-class GridKeys : public QObject {
- public:
-  explicit GridKeys(std::unique_ptr<GridWalk> walk)
-      : QObject(walk->window()), walk_(std::move(walk)), window_(walk_->window()) {
-    for (QWidget* cell : walk_->cells()) cell->installEventFilter(this);
-    window_->installEventFilter(this);
+void GridWalk::tellCursor() {
+  Widget* cell = cells_[static_cast<std::size_t>(cursor_)];
+  TellIn(cell, AccessibleNameOf(cell));
+}
+
+}  // namespace detail
+
+void ArrowGrid(const std::vector<Control*>& cells, int columns) {
+  if (cells.empty() || columns <= 0) return;
+  std::vector<Widget*> widgets;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    widgets.push_back(cells[i]->widget());
+    detail::PlaceCell(widgets.back(), detail::CellPlace(static_cast<int>(i), columns));
   }
-
- protected:
-  bool eventFilter(QObject* object, QEvent* event) override {
-    const QEvent::Type type = event->type();
-    QWidget* focused = nullptr;
-    if (object == window_) {
-      // Keys reach the window itself only when nothing has the focus.
-      if (type != QEvent::KeyPress || window_->focusWidget()) return false;
-    } else {
-      focused = static_cast<QWidget*>(object);
-      if (type == QEvent::FocusIn) walk_->focusIn(focused);
-      if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
-    }
-    const auto* keyEvent = static_cast<QKeyEvent*>(event);
-    const std::optional<GridKey> key = GridKeyOf(keyEvent);
-    if (!key) return false;
-    const Stroke stroke = type == QEvent::KeyRelease ? Stroke::Up
-                          : keyEvent->isAutoRepeat() ? Stroke::Repeat
-                                                     : Stroke::Down;
-    return walk_->key(*key, stroke, focused);
-  }
-
- private:
-  std::unique_ptr<GridWalk> walk_;
-  QWidget* window_;
-};
-
-QString CaptionOf(const QWidget* cell) {
-  if (auto* button = qobject_cast<const QAbstractButton*>(cell)) return button->text();
-  return {};
-}
-
-}  // namespace
-
-bool detail::IsCell(const QWidget* widget) {
-  return widget->property(kCellPlace).isValid();
-}
-
-void detail::NameCell(QWidget* cell) {
-  if (!IsCell(cell)) return;
-  cell->setAccessibleName(Q(CellName(S(cell->property(kCellPlace).toString()),
-                                     S(cell->property(kCellSays).toString()), S(CaptionOf(cell)))));
-}
-
-void detail::PlaceCell(QWidget* cell, const std::string& place) {
-  cell->setProperty(kCellPlace, Q(place));
-  NameCell(cell);
-}
-
-void detail::KeepGrid(std::unique_ptr<GridWalk> walk) {
-  QWidget* window = walk->window();
-  PrepareTelling(window);
-  new GridKeys(std::move(walk));
-}
-
-bool detail::Focusable(const QWidget* control) {
-  return control->isVisibleTo(control->window()) && control->isEnabled();
-}
-
-void detail::GiveFocus(QWidget* control) {
-  control->setFocus(Qt::OtherFocusReason);
-}
-
-std::string detail::AccessibleNameOf(const QWidget* control) {
-  return S(control->accessibleName());
-}
-
-void detail::TellIn(QWidget* control, const std::string& text) {
-  Tell(control, Q(text));
+  detail::KeepGrid(std::make_unique<detail::GridWalk>(std::move(widgets), columns));
 }
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Public: what windows see, whichever the back end.
 // Option buttons: the option buttons of one frame form a group, and the way
 // each one runs its Click.
 

@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Handlers, whatever the toolkit: a hidden control runs none, how they nest,
-// and how a failure that escapes one is kept until the toolkit has returned,
+// Shared: written once, built into both back ends.
+// Handlers: a hidden control runs none, how they nest,
+// and how a failure that escapes one is kept until the back end has returned,
 // then told once.
 
 #include <exception>
 #include <utility>
 
+#include "detail/backend.h"
 #include "detail/running.h"
-#include "detail/toolkit.h"
 #include "forms.h"
 
 namespace ui {

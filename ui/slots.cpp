@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The slot that holds one window of a kind, whatever the toolkit: loaded when
+// Shared: written once, built into both back ends.
+// The slot that holds one window of a kind: loaded when
 // it is not open, else brought to the front, and destroyed once closed.
 
 #include <utility>
 
+#include "detail/backend.h"
 #include "detail/running.h"
-#include "detail/toolkit.h"
 #include "forms.h"
 
 namespace ui {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What windows tell screen readers, whatever the toolkit: the texts waiting in
+// Shared: written once, built into both back ends.
+// What windows tell screen readers: the texts waiting in
 // order until the window is presented, the name a value is told by, and which
 // new texts are told at all.
 

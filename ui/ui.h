@@ -2,6 +2,7 @@
 
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Public: what windows see, whichever the back end.
 // The window layer: windows and controls placed in twips (15 twips = 1 pixel
 // at 96 DPI), control arrays whose events carry the index, option buttons
 // grouped by frame, system colours by index. This is the only code that knows

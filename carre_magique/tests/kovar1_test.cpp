@@ -32,6 +32,7 @@ using testui::Caption;
 using testui::Checked;
 using testui::Click;
 using testui::Find;
+using testui::Type;
 
 const QColor kVous(255, 128, 128), kMoi(128, 255, 255);
 
@@ -51,8 +52,6 @@ class Kovar1 : public Essai {
     slot.show();
     return slot.form()->window();
   }
-
-  static void Taper(QWidget* w, const char* texte) { Find<QLineEdit>(w, "Text1")->setText(texte); }
 
   static QColor Couleur(QWidget* w, int cellule) {
     return Find<QPushButton>(w, ui::Indexed("Command1", cellule))
@@ -118,14 +117,14 @@ TEST_F(Kovar1, ThePlayerBeginsAndTheComputerPlaysOnTheStartNumberAtOnce) {
   ASSERT_TRUE(Find(w, "Command3")->isVisibleTo(w));
 
   for (const char* refuse : {"537", "1e999"}) {  // a line's digits; past every number
-    Taper(w, refuse);
+    Type(w, "Text1", refuse);
     Click(w, "Command3");
     EXPECT_EQ(Caption(w, "Label2"), "Chiffre de Départ invalide") << refuse;
     EXPECT_TRUE(Find(w, "Command3")->isVisibleTo(w));
     EXPECT_TRUE(Checked(w, "Option1(0)"));
   }
 
-  Taper(w, "100");  // nothing takes a line from 100: the computer draws "+" 5
+  Type(w, "Text1", "100");  // nothing takes a line from 100: the computer draws "+" 5
   ImposerTirages({TirageDonnant(5, 9, 1), TirageDonnant(1, 4, 1)});
   Click(w, "Command3");
   EXPECT_FALSE(Find(w, "Command3")->isVisibleTo(w));
@@ -159,7 +158,7 @@ TEST_F(Kovar1, AStartNumberAcceptedWhileMoiIsSelectedStillHasTheComputerPlay) {
   ASSERT_TRUE(Checked(w, "Option1(1)"));
   ASSERT_TRUE(Find(w, "Command3")->isVisibleTo(w));
 
-  Taper(w, "350");
+  Type(w, "Text1", "350");
   Click(w, "Command3");  // the computer answers 350 + 7, line 2
   EXPECT_FALSE(Find(w, "Command3")->isVisibleTo(w));
   EXPECT_EQ(Caption(w, "Label2"), "J'ai joué + 7");
@@ -316,7 +315,7 @@ TEST_F(Kovar1, TheStartNumberByKeyboardLeavesTheFocusOnTheOperations) {
   QWidget* w = Ouvrir();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   Click(w, "Option1(0)");
-  Taper(w, "100");
+  Type(w, "Text1", "100");
   ImposerTirages({TirageDonnant(5, 9, 1), TirageDonnant(1, 4, 1)});  // "+" 5
   QWidget* valider = Find(w, "Command3");
   valider->setFocus();

@@ -62,9 +62,7 @@ class Kovar2 : public Essai {
   bool Visible(const std::string& nom) { return Find(fenetre, nom)->isVisibleTo(fenetre); }
 
   void Proposer(const std::string& texte) {
-    auto* edit = Find<QLineEdit>(fenetre, "Text3");
-    edit->clear();
-    QTest::keyClicks(edit, QString::fromStdString(texte));
+    testui::Type(fenetre, "Text3", texte);
     Click(fenetre, "Command1");
   }
 

@@ -9,9 +9,9 @@
 
 namespace {
 
-class SqueletteTest : public Essai {
+class SquelettePartie : public Essai {
  protected:
-  SqueletteTest() { jeu.NouvellePartie(); }
+  SquelettePartie() { jeu.NouvellePartie(); }
 
   // The player begins and adds these in turn with the computer's answers.
   Squelette Apres(std::initializer_list<int> ajouts) {
@@ -29,7 +29,7 @@ class SqueletteTest : public Essai {
   Squelette jeu;
 };
 
-TEST_F(SqueletteTest, EitherSideMayBeginThenTheTurnAlternates) {
+TEST_F(SquelettePartie, EitherSideMayBeginThenTheTurnAlternates) {
   EXPECT_EQ(jeu.Choisir(QuiJoue::Vous), (Choix{.issue = Issue::Joue, .suite = Suite::AVous}));
   EXPECT_EQ(jeu.Choisir(QuiJoue::Moi), (Choix{.issue = Issue::Joue, .suite = Suite::AMoi}));
   EXPECT_EQ(jeu.CoupJoueur(2), (CoupSquelette{.issue = Issue::Joue, .ajout = 2}));
@@ -43,7 +43,7 @@ TEST_F(SqueletteTest, EitherSideMayBeginThenTheTurnAlternates) {
 }
 
 // Once the computer has reached a multiple of 4 short of 21, it wins.
-TEST_F(SqueletteTest, TheComputerWinsFromAGoodPosition) {
+TEST_F(SquelettePartie, TheComputerWinsFromAGoodPosition) {
   Squelette j = Apres({3, 1, 2, 3});
   EXPECT_EQ(j.Nombre(), 17);
   EXPECT_EQ(j.CoupJoueur(1).issue, Issue::Joue);
@@ -54,13 +54,13 @@ TEST_F(SqueletteTest, TheComputerWinsFromAGoodPosition) {
   EXPECT_TRUE(j.PartieFinie());
 }
 
-TEST_F(SqueletteTest, NewGameStartsAfresh) {
+TEST_F(SquelettePartie, NewGameStartsAfresh) {
   Squelette j = Apres({3, 1});
   EXPECT_EQ(j.NouvellePartie(), (Debut{.message = "Qui joue en 1er ?"}));
   EXPECT_EQ(j, Squelette{});
 }
 
-TEST_F(SqueletteTest, RefusedOperationsChangeNothing) {
+TEST_F(SquelettePartie, RefusedOperationsChangeNothing) {
   const auto rien = [](Squelette&) {};
   const auto apresJoueur = [](Squelette& j) { j.CoupJoueur(1); };
   const auto finie = [](Squelette& j) {

@@ -2,7 +2,8 @@
 
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Inside the window layer, whatever the toolkit: the access key a caption
+// Shared: written once, built into both back ends.
+// The access key a caption
 // marks with "&" ("&&" stands for an ampersand), and the caption as read.
 
 #include <cstddef>

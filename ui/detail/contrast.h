@@ -2,7 +2,8 @@
 
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Inside the window layer, whatever the toolkit: a fixed colour's red, green
+// Shared: written once, built into both back ends.
+// A fixed colour's red, green
 // and blue, and which text colour reads on a back colour.
 
 #include <optional>

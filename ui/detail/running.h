@@ -2,7 +2,8 @@
 
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Inside the window layer, whatever the toolkit: running a control's handler,
+// Shared: written once, built into both back ends.
+// Running a control's handler,
 // nested or not, and telling a failure that escapes it.
 
 #include <functional>
@@ -12,9 +13,9 @@
 namespace ui::detail {
 
 // Handlers nest (an option selected from code runs its Click at once). An
-// exception must never unwind through the toolkit's own frames, so each handler
+// exception must never unwind through the back end's own frames, so each handler
 // catches what escapes it and keeps it pending; the code that selected the
-// option throws it on once the toolkit has returned, and the outermost handler
+// option throws it on once the back end has returned, and the outermost handler
 // tells it, once.
 struct Nesting {
   Nesting();
@@ -27,7 +28,7 @@ struct Nesting {
 // event. A failure that escapes the outermost handler goes to the tests'
 // reporter when one is installed, else to a box over the control's window.
 void RunHandler(Widget* control, const std::function<void()>& handler);
-// Back from the toolkit inside a handler: a nested handler's failure goes on.
+// Back from the back end inside a handler: a nested handler's failure goes on.
 void ThrowPending();
 bool InHandler();
 

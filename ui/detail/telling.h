@@ -2,7 +2,8 @@
 
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Inside the window layer, whatever the toolkit: what a window has to tell
+// Shared: written once, built into both back ends.
+// What a window has to tell
 // screen readers beyond the focus, waiting to be told in order.
 
 #include <functional>

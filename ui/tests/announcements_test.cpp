@@ -80,8 +80,8 @@ TEST(UiAnnouncements, MessagesWaitForTheWindowThenEachIsToldOnceInOrder) {
 
   // The same text again, and what the player types, are not told.
   testui::Click(f.window(), "Command2");
-  QTest::keyClicks(testui::Find(f.window(), "Text1"), "7");
-  QTest::qWait(50);
+  testui::Type(f.window(), "Text1", "7");
+  testui::AllTold(f.window());
   EXPECT_EQ(TextsTold(f.window()), move);
 }
 
@@ -174,8 +174,7 @@ TEST(UiAccessibility, ABoxReachedByTabIsToldWholeBeforeItsTextIsSelected) {
       ASSERT_FALSE(box->hasSelectedText()) << "selected before its focus was told";
     }
     ASSERT_EQ(QApplication::focusWidget(), box);
-    QTest::qWait(1);
-    EXPECT_EQ(box->selectedText(), "96");
+    EXPECT_TRUE(testui::WaitFor([box] { return box->selectedText() == "96"; }));
     f.setFocus(f.Command1);
   }
 

@@ -3,7 +3,8 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for window tests run headless: find controls by their objectName,
-// click them as a user does, and wait for what happens after an event.
+// click them and type into them as a user does, and wait for what happens
+// after an event until it has happened.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -84,22 +85,39 @@ inline std::vector<std::string> Told(QWidget* window) {
   return told;
 }
 
-// How many texts were told, once what was pending has been told.
-inline std::size_t ToldSoFar(QWidget* window) {
-  std::size_t n = 0;
-  do {
-    n = Told(window).size();
-    QTest::qWait(50);
-  } while (Told(window).size() != n);
-  return n;
+// Spins the event loop until `window` holds nothing more to tell: its texts
+// wait until it has been presented (activated, or a second after showing)
+// and the handler that set them is done. Then what it keeps is read as it
+// stands, the notes it let go of gone.
+inline void AllTold(QWidget* window) {
+  EXPECT_TRUE(WaitFor([window] { return !ui::HasUntold(window); }))
+      << "texts still waiting to be told";
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// What was told after the first `from` texts, once it has come.
+// How many texts were told, once all that waited has been told.
+inline std::size_t ToldSoFar(QWidget* window) {
+  AllTold(window);
+  return Told(window).size();
+}
+
+// What was told after the first `from` texts, once all that waited has been told.
 inline std::vector<std::string> ToldSince(QWidget* window, std::size_t from) {
-  WaitFor([&] { return Told(window).size() > from; }, std::chrono::milliseconds(500));
-  QTest::qWait(20);
+  AllTold(window);
   const std::vector<std::string> told = Told(window);
   return {told.begin() + static_cast<std::ptrdiff_t>(std::min(from, told.size())), told.end()};
+}
+
+// Types `text` into the box `name` as a user does: the box takes the focus,
+// what it held is selected and typed over, key by key.
+inline void Type(QWidget* root, const std::string& name, const std::string& text) {
+  QWidget* box = Find(root, name);
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->isVisibleTo(root)) << name << " is hidden";
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_Delete);
+  QTest::keyClicks(box, QString::fromStdString(text));
 }
 
 // Runs deferred deletions, such as a closed window's.

@@ -261,8 +261,7 @@ TEST(UiFormSlot, ClosingTheActiveWindowGivesTheKeyboardBackToTheOneItWasOpenedFr
   other.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(other.window()));
   slot.form()->close();
-  QTest::qWait(20);
-  EXPECT_TRUE(other.window()->isActiveWindow());
+  EXPECT_TRUE(testui::WaitFor([&] { return other.window()->isActiveWindow(); }));
 }
 
 TEST(UiFormSlot, AWindowThatCannotLoadLeavesNothingBehind) {
@@ -391,7 +390,9 @@ TEST(UiOptionGroup, EveryWayOfSelectingAnOptionRunsClickOnce) {
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
     select(f);
-    QTest::qWait(150);
+    // An access key clicks about 100 ms later.
+    EXPECT_TRUE(testui::WaitFor([&] { return !f.journal.empty(); })) << way;
+    QCoreApplication::processEvents();
     EXPECT_EQ(f.journal, (Journal{"Option2 1"})) << way;
     EXPECT_TRUE(f.Option2[1].value()) << way;
   }

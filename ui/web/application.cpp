@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Browser back end (the page's elements through emscripten).
 // The run in a page: the events the page hands over, the run that lives on
 // after main, and the number format of the page's languages.
 

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Browser back end (the page's elements through emscripten).
 // The controls in the browser: native buttons, radio buttons and text boxes
 // placed in twips, frames and labels, showing and hiding them.
 

@@ -2,6 +2,7 @@
 
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Browser back end (the page's elements through emscripten).
 // Inside the browser back end: what the layer keeps beside each element of
 // the page, and the helpers its sources share.
 
@@ -15,9 +16,9 @@
 
 #include "colours.h"
 #include "controls.h"
-#include "detail/cells.h"
+#include "detail/backend.h"
+#include "detail/grid.h"
 #include "detail/telling.h"
-#include "detail/toolkit.h"
 
 namespace ui::web {
 

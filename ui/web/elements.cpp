@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Browser back end (the page's elements through emscripten).
 // The browser back end's elements: made, found by the page's events, placed
 // in twips, their captions, colours, and what their windows tell.
 
@@ -187,6 +188,14 @@ void TellWaiting() {
 }
 
 }  // namespace ui::web
+
+namespace ui {
+
+bool HasUntold(const Widget* window) {
+  return !window->window->telling.empty();
+}
+
+}  // namespace ui
 
 namespace ui::detail {
 

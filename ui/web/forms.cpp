@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Browser back end (the page's elements through emscripten).
 // Windows on the page: a dialog with its title bar, close box, client area
 // and live region; the keyboard inside it; alerts, later work, the end.
 
@@ -14,7 +15,7 @@
 
 #include "arrays.h"
 #include "detail/captions.h"
-#include "detail/groups.h"
+#include "detail/options.h"
 #include "detail/running.h"
 #include "element.h"
 #include "forms.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // Windows on the toolkit: a form shown centred, closed, and the end of the
 // program.
 
@@ -8,10 +9,10 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "detail/properties.h"
-#include "detail/units.h"
-#include "detail/widgets.h"
 #include "forms.h"
+#include "properties.h"
+#include "units.h"
+#include "widgets.h"
 
 namespace ui {
 using namespace detail;

@@ -2,6 +2,7 @@
 
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // Inside the desktop back end: an option's Click kept on its widget, and the
 // handlers that run on widgets.
 

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // What screen readers are told beyond the focus: each new text of a window's
 // message line, the values that change with a move, and the names boxes take
 // from the label beside them.
@@ -30,12 +31,12 @@
 #include <utility>
 
 #include "controls.h"
-#include "detail/announcements.h"
-#include "detail/handlers.h"
-#include "detail/properties.h"
 #include "detail/telling.h"
-#include "detail/units.h"
 #include "forms.h"
+#include "properties.h"
+#include "running.h"
+#include "telling.h"
+#include "units.h"
 
 namespace ui {
 using namespace detail;
@@ -101,6 +102,8 @@ class Announcer : public QObject {
     telling_.add(S(text), std::move(name));
     schedule();
   }
+
+  bool untold() const { return scheduled_ || !telling_.empty(); }
 
   // After the handler that is running, or once the window is presented.
   void schedule() {
@@ -202,6 +205,11 @@ void detail::PrepareTelling(QWidget* control) {
 
 void detail::Tell(QWidget* control, const QString& text) {
   Announcer::Of(control)->queue(text);
+}
+
+bool HasUntold(const QWidget* window) {
+  auto* announcer = window->property(kAnnouncer).value<QObject*>();
+  return announcer && static_cast<const Announcer*>(announcer)->untold();
 }
 
 void Label::setMessageLine() {

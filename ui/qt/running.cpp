@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // Handlers on the desktop: whether a widget shows in its window, the message
 // box that tells a failure, and work put off until the event loop.
 
@@ -8,8 +9,8 @@
 #include <QWidget>
 #include <utility>
 
-#include "detail/toolkit.h"
-#include "detail/units.h"
+#include "detail/backend.h"
+#include "units.h"
 
 namespace ui::detail {
 

@@ -2,6 +2,7 @@
 
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // Inside the window layer: the names of the dynamic properties it keeps on
 // the toolkit's widgets.
 
@@ -16,7 +17,7 @@ inline constexpr const char* kFocusAfter = "tolvaneFocusAfter";
 inline constexpr const char* kForeColor = "tolvaneForeColor";
 inline constexpr const char* kGraphical = "tolvaneGraphical";
 
-// What screen readers are told (announcements.cpp): a window's announcer, the
+// What screen readers are told (telling.cpp): a window's announcer, the
 // role of the objects that carry its texts, a message line, a value told when
 // it changes (under the name given), the label a control is named after, and
 // the text last told.

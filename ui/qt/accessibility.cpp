@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // Accessibility: windows announced as windows, the objects that carry what is
 // told read with their own roles, access keys said, and the names and
 // descriptions a window gives its controls for screen readers.
@@ -12,11 +13,11 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "accessibility.h"
 #include "controls.h"
-#include "detail/accessibility.h"
-#include "detail/grid.h"
-#include "detail/properties.h"
-#include "detail/units.h"
+#include "grid.h"
+#include "properties.h"
+#include "units.h"
 
 namespace ui {
 

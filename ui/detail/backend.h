@@ -2,8 +2,9 @@
 
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Inside the window layer: the few toolkit calls that the shared sources make,
-// which each back end supplies for its own widgets.
+// Shared: written once, built into both back ends.
+// The few calls the shared sources make of the back end, which each back
+// end supplies for its own widgets.
 
 #include <functional>
 #include <memory>
@@ -19,7 +20,7 @@ Widget* WindowOf(Widget* control);
 std::string TitleOf(const Widget* window);
 // A warning box over `window` that never waits: the window stays usable.
 void ShowBox(Widget* window, const std::string& title, const std::string& message);
-// Runs `work` once the toolkit is back in its loop, outside every handler.
+// Runs `work` once the back end is back in its loop, outside every handler.
 void Later(std::function<void()> work);
 
 // Option buttons: whether one is selected; selecting it, which clears the

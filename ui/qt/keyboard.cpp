@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // The keyboard: Enter on a button, the arrows and Tab in an option group,
 // a window's tab order and where the focus goes.
 
@@ -10,11 +11,11 @@
 #include <vector>
 
 #include "controls.h"
-#include "detail/properties.h"
-#include "detail/toolkit.h"
-#include "detail/units.h"
-#include "detail/widgets.h"
+#include "detail/backend.h"
 #include "forms.h"
+#include "properties.h"
+#include "units.h"
+#include "widgets.h"
 
 namespace ui {
 namespace detail {

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // The run as a whole on the toolkit: the application with its style, font,
 // accessibility factory and identity, the watch on the display it opens, and
 // the locale's number format.
@@ -11,12 +12,12 @@
 #include <QStyleFactory>
 #include <utility>
 
+#include "accessibility.h"
 #include "application.h"
-#include "detail/accessibility.h"
-#include "detail/units.h"
-#include "detail/widgets.h"
 #include "display.h"
 #include "identity.h"
+#include "units.h"
+#include "widgets.h"
 
 namespace ui {
 using namespace detail;

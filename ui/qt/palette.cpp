@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // Colours on the toolkit: system colours from the desktop's palette, the
 // readable text colour as the toolkit's, and a control's colours applied.
 
@@ -9,8 +10,8 @@
 
 #include "colours.h"
 #include "detail/contrast.h"
-#include "detail/palette.h"
-#include "detail/properties.h"
+#include "palette.h"
+#include "properties.h"
 
 namespace ui {
 namespace detail {

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // What the desktop learns of the running program: its desktop id, as the
 // Wayland app id and as the application name, which Qt gives X11 as the class
 // (the entry's StartupWMClass), and the icon of every window. The build gives

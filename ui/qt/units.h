@@ -2,6 +2,7 @@
 
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // Inside the window layer: twips to pixels, and texts between the windows'
 // strings and the toolkit's.
 

@@ -2,6 +2,7 @@
 
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // Inside the window layer: the toolkit's widgets behind the controls and
 // windows, and the style they are drawn in. Their keys, drawing and group
 // behaviour are defined in keyboard.cpp, painting.cpp and options.cpp.

@@ -2,6 +2,7 @@
 
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // The opening of the display: what the toolkit says while it opens one is held
 // back, and a display that does not open ends the run with a French message
 // instead of the toolkit's abort.

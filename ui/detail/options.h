@@ -2,7 +2,8 @@
 
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Inside the window layer, whatever the toolkit: what a user's choice of an
+// Shared: written once, built into both back ends.
+// What a user's choice of an
 // option button runs.
 
 #include "native.h"

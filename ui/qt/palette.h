@@ -2,6 +2,7 @@
 
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // Inside the window layer: colours turned into the toolkit's, text colours
 // kept readable, and a control's colours put on its widget.
 

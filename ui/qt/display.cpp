@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // The opening of the display. The toolkit ends the run with abort() when no
 // display opens, through a fatal message; the watch takes that message first.
 

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // The controls on the toolkit: placing a widget in twips with its font,
 // showing and hiding it, frames, push buttons, labels and text boxes.
 
@@ -14,17 +15,17 @@
 #include <QVariant>
 #include <utility>
 
+#include "accessibility.h"
 #include "arrays.h"
 #include "controls.h"
-#include "detail/accessibility.h"
-#include "detail/announcements.h"
-#include "detail/grid.h"
-#include "detail/handlers.h"
-#include "detail/palette.h"
-#include "detail/properties.h"
-#include "detail/toolkit.h"
-#include "detail/units.h"
-#include "detail/widgets.h"
+#include "detail/backend.h"
+#include "grid.h"
+#include "palette.h"
+#include "properties.h"
+#include "running.h"
+#include "telling.h"
+#include "units.h"
+#include "widgets.h"
 
 namespace ui {
 using namespace detail;

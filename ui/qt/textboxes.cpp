@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // A one-line text box as screen readers read it: its text in one piece, and
 // said once when Tab brings the focus to it, and nothing said of it once left.
 
@@ -13,7 +14,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include "detail/accessibility.h"
+#include "accessibility.h"
 
 namespace ui {
 

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Desktop back end (Qt).
 // Painting: a graphical button's flat face, the focus mark, an option's
 // caption beside its own indicator, and the style's spacing for it.
 
@@ -9,9 +10,9 @@
 #include <QStylePainter>
 #include <algorithm>
 
-#include "detail/palette.h"
-#include "detail/properties.h"
-#include "detail/widgets.h"
+#include "palette.h"
+#include "properties.h"
+#include "widgets.h"
 
 namespace ui::detail {
 namespace {
