@@ -138,7 +138,7 @@ TEST_F(Kovar1, ThePlayerBeginsAndTheComputerPlaysOnTheStartNumberAtOnce) {
 TEST_F(Kovar1, AStartNumberRefusedStandsForAMovePlayedBeforeAnyStart) {
   QWidget* w = Ouvrir();
   Click(w, "Option1(0)");
-  Taper(w, "-618");  // line 1's digits, once its sign is dropped
+  Type(w, "Text1", "-618");  // line 1's digits, once its sign is dropped
   Click(w, "Command3");
   ASSERT_EQ(Caption(w, "Label2"), "Chiffre de Départ invalide");
   Click(w, "Option2(0)");
