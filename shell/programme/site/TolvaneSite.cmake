@@ -22,7 +22,9 @@ target_link_options(tolvane PRIVATE ${embarques} -sALLOW_MEMORY_GROWTH=1 -sENVIR
 foreach(file ${page})
   configure_file(${CMAKE_CURRENT_SOURCE_DIR}/site/${file} ${TOLVANE_SITE}/${file} COPYONLY)
 endforeach()
-# The page names the licence and links the project's home page, where the source is.
+# The page names the licence and links the project's home page, where the source is;
+# its description names the games of the list.
+include(TolvaneTextes)
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/site/index.html ${TOLVANE_SITE}/index.html @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/icons/32.png ${TOLVANE_SITE}/favicon.png COPYONLY)
 foreach(size 192 512)
