@@ -587,7 +587,8 @@ def langues(page, adresse, echecs):
         souris.taper("kovar1", "Text1", "1.5")
         souris.activer("kovar1", "Command3")
         page.attendre(lambda: "Je réfléchis !!" in page.dits("kovar1"), "the start number taken")
-        if "Chiffre pour Calcul " + attendu not in page.dits("kovar1"):
+        # Each text told ends with a stop, so that screen readers say them apart.
+        if "Chiffre pour Calcul " + attendu + "." not in page.dits("kovar1"):
             echecs.append("in %s the start number is not shown as %s: %s"
                           % (langue, attendu, page.dits("kovar1")))
         fermer(page, "kovar1")
