@@ -312,10 +312,10 @@ def main():
     # Orca 48 enters the page without saying it has loaded, which is what the
     # walk below waits for; the walk is written for Orca 43 so far.
     version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
-    majeure = re.search(r"(\d+)", version)
+    majeure = re.search(r"(\d+)(\.\d+)*", version)
     if majeure and int(majeure.group(1)) >= 48:
         print("SKIPPED: the browser's screen-reader check is written for Orca 43; this is Orca %s"
-              % version.strip())
+              % majeure.group(0))
         sys.exit(SAUTE)
     if not os.path.exists(os.path.join(site, "tolvane.wasm")):
         print("SKIPPED: no site in %s" % site)
