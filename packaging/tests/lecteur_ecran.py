@@ -970,37 +970,43 @@ def autres_jeux(j):
                    "the window of « %s » is heard by its title: %s" % (titre, dits[-4:]))
 
 
-def sous_son_utilisateur(programme):
-    """As root, runs this check again under a user of its own, whose Orca never
-    meets another user's; otherwise main() waits until this user runs no other
+def relancer(script, copies, arguments, env=None):
+    """As root, runs `script` again under a user of its own, whose Orca never
+    meets another user's, from a copy of the files and folders in `copies`:
+    the clone may lie where that user cannot read, such as root's home. The
+    copy is in a folder of that user's, in TOLVANE_COPIE, which the copy
+    removes when it ends. Otherwise the check waits until this user runs no other
     Orca."""
-    if os.geteuid() == 0 and shutil.which("runuser") and shutil.which("useradd"):
-        try:
-            pwd.getpwnam(UTILISATEUR)
-        except KeyError:
-            subprocess.run(["useradd", "--system", "--user-group", "--no-create-home",
-                            "--home-dir", "/nonexistent", "--shell", "/usr/sbin/nologin",
-                            UTILISATEUR], check=True, timeout=30)
-        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TMPDIR": "/tmp",
-               "LANG": "C.UTF-8"}
-        if os.environ.get("TOLVANE_PARTIES"):
-            env["TOLVANE_PARTIES"] = os.environ["TOLVANE_PARTIES"]
-        # The clone may lie where that user cannot read, such as root's home:
-        # the check runs a copy of itself and of the program with its file,
-        # in a folder of that user's, which the copy removes when it ends.
-        copie = tempfile.mkdtemp(prefix="tolvane-lecteur-")
-        for fichier in (os.path.abspath(__file__), programme,
-                        os.path.join(os.path.dirname(programme), "KOVAR.PRM"),
-                        os.path.join(os.path.dirname(programme), "jeux.txt")):
-            if os.path.exists(fichier):
-                shutil.copy2(fichier, copie)
-        for chemin in [copie] + [os.path.join(copie, f) for f in os.listdir(copie)]:
-            shutil.chown(chemin, UTILISATEUR, UTILISATEUR)
-        env["TOLVANE_COPIE"] = copie
-        sys.stdout.flush()
-        os.execvpe("runuser", ["runuser", "-u", UTILISATEUR, "--", sys.executable,
-                               os.path.join(copie, os.path.basename(__file__)),
-                               os.path.join(copie, os.path.basename(programme))], env)
+    if os.geteuid() != 0 or not shutil.which("runuser") or not shutil.which("useradd"):
+        return
+    try:
+        pwd.getpwnam(UTILISATEUR)
+    except KeyError:
+        subprocess.run(["useradd", "--system", "--user-group", "--no-create-home",
+                        "--home-dir", "/nonexistent", "--shell", "/usr/sbin/nologin",
+                        UTILISATEUR], check=True, timeout=30)
+    copie = tempfile.mkdtemp(prefix="tolvane-lecteur-")
+    for chemin in [script] + copies:
+        if os.path.isdir(chemin):
+            shutil.copytree(chemin, os.path.join(copie, os.path.basename(chemin)))
+        elif os.path.exists(chemin):
+            shutil.copy2(chemin, copie)
+    for dossier, _, fichiers in os.walk(copie):
+        shutil.chown(dossier, UTILISATEUR, UTILISATEUR)
+        for f in fichiers:
+            shutil.chown(os.path.join(dossier, f), UTILISATEUR, UTILISATEUR)
+    env = dict(env or {}, PATH=os.environ.get("PATH", "/usr/bin:/bin"), TMPDIR="/tmp",
+               LANG="C.UTF-8", TOLVANE_COPIE=copie)
+    sys.stdout.flush()
+    os.execvpe("runuser", ["runuser", "-u", UTILISATEUR, "--", sys.executable,
+                           os.path.join(copie, os.path.basename(script))] +
+               [os.path.join(copie, a) for a in arguments], env)
+
+
+def copie_effacee_a_la_fin():
+    """In the copy that relancer() started, the copy goes when the check ends."""
+    if os.environ.get("TOLVANE_COPIE"):
+        atexit.register(shutil.rmtree, os.environ["TOLVANE_COPIE"], True)
 
 
 def main():
@@ -1011,10 +1017,15 @@ def main():
         print("SKIPPED: the screen-reader check needs %s (scripts/prepare.sh installs them)"
               % ", ".join(absents))
         sys.exit(SAUTE)
-    sous_son_utilisateur(os.path.abspath(sys.argv[1]))
-    JEUX[:] = jeux_du_programme(os.path.abspath(sys.argv[1]))
-    if os.environ.get("TOLVANE_COPIE"):
-        atexit.register(shutil.rmtree, os.environ["TOLVANE_COPIE"], True)
+    programme = os.path.abspath(sys.argv[1])
+    relancer(os.path.abspath(__file__),
+             [programme] + [os.path.join(os.path.dirname(programme), f)
+                            for f in ("KOVAR.PRM", "jeux.txt")],
+             [os.path.basename(programme)],
+             {"TOLVANE_PARTIES": os.environ["TOLVANE_PARTIES"]}
+             if os.environ.get("TOLVANE_PARTIES") else None)
+    JEUX[:] = jeux_du_programme(programme)
+    copie_effacee_a_la_fin()
     def interrompre(numero, _):
         raise Echec("stopped by signal %d after at most %d s" % (numero, DUREE_MAXIMALE))
     try:

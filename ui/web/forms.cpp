@@ -256,6 +256,9 @@ Form::Form(const std::string& name, const std::string& caption, int clientWidth,
   window->live["classList"].call<void>("add", std::string("tv-live"));
   Attribute(window->live, "role", "status");
   Attribute(window->live, "aria-live", "polite");
+  // A status is atomic unless told otherwise, and a reader that honours it
+  // reads every text the region still holds at each addition.
+  Attribute(window->live, "aria-atomic", "false");
   node.call<void>("appendChild", window->live);
   node.set("hidden", true);
   // Inside the page's application, where screen readers leave the keys to it.

@@ -14,23 +14,20 @@ The private desktop is the desktop check's (packaging/tests/lecteur_ecran.py):
 Xvfb, a D-Bus session, the accessibility bus, speech-dispatcher logging every
 text it is given, Orca; Chromium starts after Orca, not headless. Run as root,
 the check runs again under the desktop check's own user, from a copy of the
-site and of both scripts.
+site and of the scripts.
 Usage: lecteur_navigateur.py SITE_FOLDER SOURCE_FOLDER
 Exits 77 (skipped) when Orca, Chromium or another tool is missing."""
 
-import functools
-import http.server
 import json
 import os
-import pwd
 import re
 import shutil
 import signal
 import subprocess
 import sys
-import tempfile
-import threading
 import time
+
+from navigateur import servir
 
 SAUTE = 77
 # Below CTest's limit, so that the desktop is always taken down by this script.
@@ -49,7 +46,8 @@ BOUTON = r"(?:push )?button"
 
 def chargeur(source):
     """The desktop check's module, beside this script in a copy, else in the
-    source tree."""
+    source tree. The site's server is the browser tests' (navigateur.py, beside
+    this script)."""
     for dossier in (os.path.dirname(os.path.abspath(__file__)),
                     os.path.join(source, "packaging", "tests")):
         if os.path.exists(os.path.join(dossier, "lecteur_ecran.py")):
@@ -57,43 +55,6 @@ def chargeur(source):
             import lecteur_ecran
             return lecteur_ecran
     sys.exit("lecteur_ecran.py is found neither beside this script nor in " + source)
-
-
-def sous_son_utilisateur(le, site):
-    """As root, runs this check again under the desktop check's user, from a
-    copy that user can read, removed when the copy ends."""
-    if os.geteuid() != 0 or not shutil.which("runuser") or not shutil.which("useradd"):
-        return
-    try:
-        pwd.getpwnam(le.UTILISATEUR)
-    except KeyError:
-        subprocess.run(["useradd", "--system", "--user-group", "--no-create-home",
-                        "--home-dir", "/nonexistent", "--shell", "/usr/sbin/nologin",
-                        le.UTILISATEUR], check=True, timeout=30)
-    copie = tempfile.mkdtemp(prefix="tolvane-lecteur-")
-    shutil.copytree(site, os.path.join(copie, "site"))
-    for fichier in (os.path.abspath(__file__), le.__file__):
-        shutil.copy2(fichier, copie)
-    for dossier, _, fichiers in os.walk(copie):
-        shutil.chown(dossier, le.UTILISATEUR, le.UTILISATEUR)
-        for f in fichiers:
-            shutil.chown(os.path.join(dossier, f), le.UTILISATEUR, le.UTILISATEUR)
-    env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TMPDIR": "/tmp", "LANG": "C.UTF-8",
-           "TOLVANE_COPIE": copie}
-    sys.stdout.flush()
-    os.execvpe("runuser", ["runuser", "-u", le.UTILISATEUR, "--", sys.executable,
-                           os.path.join(copie, os.path.basename(__file__)),
-                           os.path.join(copie, "site"), copie], env)
-
-
-def servir(dossier):
-    class Discret(http.server.SimpleHTTPRequestHandler):
-        def log_message(self, *_):
-            pass
-    serveur = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), functools.partial(Discret, directory=dossier))
-    threading.Thread(target=serveur.serve_forever, daemon=True).start()
-    return serveur
 
 
 def lanceur(session, adresse):
@@ -309,21 +270,13 @@ def main():
         print("SKIPPED: the browser's screen-reader check needs %s (scripts/prepare.sh installs "
               "them)" % ", ".join(absents))
         sys.exit(SAUTE)
-    # Orca 48 enters the page without saying it has loaded, which is what the
-    # walk below waits for; the walk is written for Orca 43 so far.
-    version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
-    majeure = re.search(r"(\d+)(\.\d+)*", version)
-    if majeure and int(majeure.group(1)) >= 48:
-        print("SKIPPED: the browser's screen-reader check is written for Orca 43; this is Orca %s"
-              % majeure.group(0))
-        sys.exit(SAUTE)
     if not os.path.exists(os.path.join(site, "tolvane.wasm")):
         print("SKIPPED: no site in %s" % site)
         sys.exit(SAUTE)
-    sous_son_utilisateur(le, site)
-    if os.environ.get("TOLVANE_COPIE"):
-        import atexit
-        atexit.register(shutil.rmtree, os.environ["TOLVANE_COPIE"], True)
+    ici = os.path.dirname(os.path.abspath(__file__))
+    le.relancer(os.path.abspath(__file__), [site, le.__file__, os.path.join(ici, "navigateur.py")],
+                [os.path.basename(site), "."])
+    le.copie_effacee_a_la_fin()
 
     def interrompre(numero, _):
         raise le.Echec("stopped by signal %d after at most %d s" % (numero, DUREE_MAXIMALE))
@@ -356,7 +309,9 @@ def main():
                 oreille = Oreille(le, session)
                 le.attendre_autres_orca()
         try:
-            session.parole.attendre(r"Finished loading|Focus mode", ATTENTE_PAGE)
+            # Orca 43 says the page has loaded; Orca 48 says only the menu
+            # and its focused button.
+            session.parole.attendre(r"Finished loading|Focus mode|Quitter " + BOUTON, ATTENTE_PAGE)
         except le.Echec as e:
             raise le.Echec("Chromium's page never reached Orca (its accessibility tree): %s" % e)
         session.parole.silence(1.5, 30)
