@@ -7,7 +7,9 @@ trace as it comes (TOLVANE_MONKEY_TRACE=1), the failure with its seed and
 event, or the run's figures: events, time, the browser's peak memory.
 
 Usage: TOLVANE_MONKEY_SEED=<seed> TOLVANE_MONKEY_EVENTS=<count> singe.py PAGE_FOLDER
-(TOLVANE_MONKEY_SLOW=<ms>: a pause after each event, as a loaded machine gives)
+(TOLVANE_MONKEY_SLOW=<ms>: a pause after each event, as a loaded machine gives;
+TOLVANE_MONKEY_GC=1: at each 50000 events, the memory the page keeps once
+Chromium has collected its garbage, which it otherwise leaves for long)
 Exit 77 (skipped) without Chromium, its driver or Selenium."""
 
 import os
@@ -39,19 +41,28 @@ def descendants(racine):
     return vus
 
 
-def pointe(pid):
-    """A page's process (a renderer): its peak resident memory, in kB; 0 for any other."""
+def renderer(pid, champ):
+    """A page's process (a renderer): a field of its status in kB (VmHWM, its
+    peak resident memory; VmRSS, today's); 0 for any other process."""
     try:
         with open("/proc/%d/cmdline" % pid, "rb") as f:
             if b"--type=renderer" not in f.read():
                 return 0
         with open("/proc/%d/status" % pid) as f:
             for ligne in f:
-                if ligne.startswith("VmHWM:"):
+                if ligne.startswith(champ + ":"):
                     return int(ligne.split()[1])
     except OSError:
         pass
     return 0
+
+
+def gardee(pilote):
+    """The page's resident memory in kB once the garbage of both heaps, the
+    script's and the page's own objects', is collected."""
+    pilote.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
+    time.sleep(2)
+    return max(renderer(p, "VmRSS") for p in descendants(pilote.service.process.pid))
 
 
 def memoires(pointe_ko, etat):
@@ -72,10 +83,11 @@ def main():
     evenements = os.environ.get("TOLVANE_MONKEY_EVENTS") or "3000"
     trace = os.environ.get("TOLVANE_MONKEY_TRACE", "0") not in ("", "0")
     lenteur = int(os.environ.get("TOLVANE_MONKEY_SLOW") or 0)
+    ramasser = os.environ.get("TOLVANE_MONKEY_GC", "0") not in ("", "0")
     serveur = servir(sys.argv[1])
     pilote, profil = navigateur()
     debut = time.monotonic()
-    echec, etat, memoire = "", {}, 0
+    echec, etat, memoire, garde = "", {}, 0, ""
     try:
         pilote.get("http://127.0.0.1:%d/singe.html?graine=%s&evenements=%s&trace=%d&lenteur=%d"
                    % (serveur.server_address[1], graine, evenements, trace, lenteur))
@@ -90,14 +102,16 @@ def main():
             for ligne in etat.get("trace", []):
                 print(ligne, file=sys.stderr)
             pids = descendants(pilote.service.process.pid)
-            memoire = max([memoire] + [pointe(p) for p in pids])
+            memoire = max([memoire] + [renderer(p, "VmHWM") for p in pids])
             if etat.get("fini"):
                 echec = etat.get("echec", "")
                 break
             if etat.get("fait", 0) != dernier:
                 if etat.get("fait", 0) // 50000 != max(dernier, 0) // 50000:
-                    print("%d événements en %.0f s, %s" % (etat["fait"], time.monotonic() - debut,
-                                                         memoires(memoire, etat)), flush=True)
+                    print("%d événements en %.0f s, %s%s" % (
+                        etat["fait"], time.monotonic() - debut, memoires(memoire, etat),
+                        ", %.0f Mo gardés après ramassage" % (gardee(pilote) / 1024)
+                        if ramasser else ""), flush=True)
                 dernier, depuis = etat.get("fait", 0), time.monotonic()
             elif time.monotonic() - depuis > (5 if etat.get("incidents") else SILENCE):
                 echec = ("Échec à l'événement %d de la graine %s : la page s'est arrêtée (%s)\n"
@@ -106,6 +120,7 @@ def main():
                             graine, dernier + 1, sys.argv[0], sys.argv[1]))
                 break
             time.sleep(0.2)
+        garde = ", %.0f Mo gardés après ramassage" % (gardee(pilote) / 1024) if ramasser else ""
         erreurs = [l["message"] for l in pilote.get_log("browser") if l.get("level") == "SEVERE"]
         if erreurs and not echec:
             echec = "le navigateur a dit : %s (graine %s)" % (" ; ".join(erreurs), graine)
@@ -118,8 +133,9 @@ def main():
         print(echec, file=sys.stderr)
         sys.exit(1)
     secondes = time.monotonic() - debut
-    print("graine %s : %s événements en %.1f s (%.0f par seconde), aucun échec ; %s"
-          % (graine, etat["fait"], secondes, etat["fait"] / secondes, memoires(memoire, etat)))
+    print("graine %s : %s événements en %.1f s (%.0f par seconde), aucun échec ; %s%s"
+          % (graine, etat["fait"], secondes, etat["fait"] / secondes, memoires(memoire, etat),
+             garde))
 
 
 if __name__ == "__main__":
