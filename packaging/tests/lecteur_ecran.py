@@ -1077,13 +1077,20 @@ def main():
               "commands)" % (jeu, coups, dans_les_coups / max(coups, 1), dans_les_coups,
                              voyant / max(coups, 1), voyant, dans_les_coups / max(voyant, 1),
                              touches / max(coups, 1), touches, pour_ecouter))
+    conclure(session, echec, joueur.verifications,
+             "the program said: " + session.journal("tolvane"))
+
+
+def conclure(session, echec, echecs, journal):
+    """What Orca said, then the verdict: on a failure, what the program said
+    (`journal`) and where the logs are kept, and exit 1."""
     print("-- what Orca said:")
     for dit in session.parole.depuis(0):
         print("   " + dit)
     if echec:
         print("FAILED  " + echec)
-        print("the program said: " + session.journal("tolvane"))
-    if echec or joueur.verifications:
+        print(journal)
+    if echec or echecs:
         print("logs kept in " + session.dossier)
         sys.exit(1)
     session.effacer()

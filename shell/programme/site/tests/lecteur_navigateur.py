@@ -156,15 +156,19 @@ class Oreille:
 
 def tirs_croises(o):
     ouverture = o.parole.marque()
-    dits = o.acces("c", re.compile(r"Vous pouvez jouer|ne pouvez plus"))
+    dits = o.acces("c", re.compile(r"J'ai joué .*(Vous pouvez jouer|ne pouvez plus)"))
     tout = " | ".join(dits)
     o.verifier(re.search(r"Tirs Croisés", tout) is not None,
                "the window's title is heard when it opens: " + tout)
     o.verifier(re.search(r"[A-E][1-5], \d %s" % BOUTON, tout) is not None,
                "the first cell is heard with its name and role: " + tout)
-    o.verifier(dans_l_ordre(tout, [r"J'ai joué [A-E][1-5]", r"valeur \d", r"Score Moi \d",
-                                   r"Vous pouvez jouer|ne pouvez plus"]),
-               "the computer's opening is heard in order: " + tout)
+    # Orca 48 may first read the window's whole text, its message line included.
+    debut = next((i for i, d in enumerate(dits) if "J'ai joué" in d), len(dits))
+    annonce = " | ".join(dits[debut:])
+    o.verifier(debut < len(dits) and
+               dans_l_ordre(annonce, [r"J'ai joué [A-E][1-5]", r"valeur \d", r"Score Moi \d",
+                                      r"Vous pouvez jouer|ne pouvez plus"]),
+               "the computer's opening is heard in order: " + annonce)
     lieux = [m.group(1) for d in dits if re.search(BOUTON, d) for m in [CELLULE.search(d)] if m]
     curseur = lieux[-1] if lieux else "A1"
     prises = set()
@@ -314,7 +318,9 @@ def main():
             session.parole.attendre(r"Finished loading|Focus mode|Quitter " + BOUTON, ATTENTE_PAGE)
         except le.Echec as e:
             raise le.Echec("Chromium's page never reached Orca (its accessibility tree): %s" % e)
-        session.parole.silence(1.5, 30)
+        # Orca then reads the whole page; a key pressed while it reads, on a
+        # loaded machine, can leave Orca deaf to the focus that follows.
+        session.parole.silence(2.0, ATTENTE_PAGE)
         # The first Tab may land on the control Orca already named.
         for _ in range(3):
             dit = " | ".join(oreille.appuyer("Tab", re.compile(BOUTON + r"|\btext\b"), 10))
@@ -342,17 +348,8 @@ def main():
                         rapport, oreille.pour_ecouter))
         oreille.verifier(rapport <= 1.2, "keys per move by ear at most 1.2 times a sighted "
                          "keyboard player's: %.2f" % rapport)
-    print("-- what Orca said:")
-    for dit in session.parole.depuis(0):
-        print("   " + dit)
-    if echec:
-        print("FAILED  " + echec)
-        print("Chromium said: " + session.journal("tolvane")[-1500:])
-    if echec or oreille.echecs:
-        print("logs kept in " + session.dossier)
-        sys.exit(1)
-    session.effacer()
-    print("every check passed")
+    le.conclure(session, echec, oreille.echecs,
+                "Chromium said: " + session.journal("tolvane")[-1500:])
 
 
 if __name__ == "__main__":
