@@ -870,6 +870,12 @@ def chausse_trappe(j):
 COLONNES = "ABCDE"
 
 
+def offertes(ligne, colonne, prises):
+    """Tirs Croisés: the free cells of the row and the column offered."""
+    return [c + str(r) for r in range(1, 6) for c in COLONNES
+            if (r == ligne or c == colonne) and c + str(r) not in prises]
+
+
 def tirs_croises(j):
     """Walks the grid with the arrow keys from where the player is to the
     nearest free cell offered, as the cells heard on the way tell."""
@@ -901,8 +907,7 @@ def tirs_croises(j):
         if coup == 1:
             j.etat(r"ligne %d ou colonne %s\. Score Vous \d+, Score Moi \d+" % (ligne, colonne),
                    "the row and column offered and the totals")
-        libres = [c + str(r) for r in range(1, 6) for c in COLONNES
-                  if (r == ligne or c == colonne) and c + str(r) not in prises]
+        libres = offertes(ligne, colonne, prises)
         if not libres:
             break
         def plus_proche(cases):

@@ -193,11 +193,7 @@ def main():
     en_ligne_puis_sans_reseau(site, accueil, echecs)
     nouvelle_version(site, echecs)
     depuis_un_dossier(un_fichier, accueil, echecs)
-    for e in echecs:
-        print("FAILED  " + e)
-    if echecs:
-        sys.exit(1)
-    print("every check passed")
+    navigateur.conclure(echecs)
 
 
 if __name__ == "__main__":

@@ -187,8 +187,7 @@ def tirs_croises(o):
         if coup == 1:
             o.etat(r"ligne %d ou colonne %s\. Score Vous \d+, Score Moi \d+" % (ligne, colonne),
                    "the row and column offered and the totals")
-        libres = [c + str(r) for r in range(1, 6) for c in COLONNES
-                  if (r == ligne or c == colonne) and c + str(r) not in prises]
+        libres = o.le.offertes(ligne, colonne, prises)
         if not libres:
             break
         x, y = COLONNES.index(curseur[0]), int(curseur[1])

@@ -43,6 +43,15 @@ class Echec(Exception):
     pass
 
 
+def conclure(echecs):
+    """Each failure, then exit 1; or the word that all passed."""
+    for e in echecs:
+        print("FAILED  " + e)
+    if echecs:
+        sys.exit(1)
+    print("every check passed")
+
+
 def manquants():
     absents = [p for p in ("chromium", "chromedriver") if not shutil.which(p)]
     try:
@@ -784,11 +793,7 @@ def main():
         telephone(adresse, source, echecs)
     finally:
         serveur.shutdown()
-    for e in echecs:
-        print("FAILED  " + e)
-    if echecs:
-        sys.exit(1)
-    print("every check passed")
+    conclure(echecs)
 
 
 if __name__ == "__main__":
